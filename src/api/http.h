@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/error.h"
+
+// A small blocking HTTP client over libcurl. One client keeps one connection handle,
+// so requests to the same server reuse their connection. No time-outs are set;
+// proxies come from the usual environment variables; TLS verifies servers against
+// the system's root certificates. Redirects are followed (at most 10) and the final
+// response is returned; a custom `Authorization` header never goes to another host,
+// port or scheme than the first one.
+namespace inkra::api {
+
+// Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
+// `main` before any thread starts; clients call it themselves when it was not.
+void init_http();
+
+// One header line; names compare case-insensitively.
+struct HttpHeader {
+  std::string name;
+  std::string value;
+  bool operator==(const HttpHeader&) const = default;
+};
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+// Which addresses a client may send to, first request and redirects alike.
+enum class SchemePolicy {
+  HttpOrHttps,         // http and https
+  HttpsOnly,           // https only
+  HttpsOrLoopbackHttp  // https, and plain http to 127.0.0.0/8, ::1 or localhost (tests)
+};
+
+struct HttpClientOptions {
+  // Sent with every request unless the request carries a header of the same name.
+  std::vector<HttpHeader> default_headers;
+  SchemePolicy schemes = SchemePolicy::HttpOrHttps;
+  // A longer response body fails its transfer (`HttpResponse::body` holds the error).
+  std::size_t max_body_bytes = std::size_t{64} << 20;
+};
+
+// A body to send: its bytes and the `Content-Type` they go with.
+struct HttpBody {
+  std::string content_type;
+  std::string bytes;
+};
+
+struct HttpRequest {
+  HttpMethod method = HttpMethod::Get;
+  // An absolute http or https URL; no scheme is ever guessed.
+  std::string url;
+  // Appended to the URL's query, form-encoded ('=' within, '&' between, blank as '+').
+  std::vector<std::pair<std::string, std::string>> query;
+  // This request's own headers; they replace default headers of the same name.
+  std::vector<HttpHeader> headers;
+  // None: no body at all (a POST without a body sends `Content-Length: 0` only).
+  std::optional<HttpBody> body;
+};
+
+// The final response of a request whose head arrived.
+struct HttpResponse {
+  long status = 0;
+  // The final response's headers in the order received.
+  std::vector<HttpHeader> headers;
+  // The whole body, or the error that cut its transfer short (lost connection,
+  // over the size cap, bad encoding).
+  Result<std::string> body;
+
+  // The value of the first header named `name` (any case), or none.
+  std::optional<std::string_view> header(std::string_view name) const;
+};
+
+// Returns true when `url` is an absolute http or https URL with a host; the same check
+// `HttpClient::send` applies before anything is sent.
+bool is_usable_http_url(std::string_view url);
+
+class HttpClient {
+ public:
+  // Returns a client with these options, or an error when libcurl gives no handle.
+  // Copies share one connection handle and must not be used from two threads at once.
+  static Result<HttpClient> create(HttpClientOptions options = {});
+
+  // Sends the request and waits for its response however long it takes. Fails when
+  // the URL is unusable or refused by the policy, when the connection, TLS or sending
+  // fails, or when a redirect is given up on; a head that arrived gives a response
+  // even when its body transfer failed afterwards.
+  Result<HttpResponse> send(const HttpRequest& request) const;
+
+ private:
+  struct Impl;
+  explicit HttpClient(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace inkra::api

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "textarea/cursor.h"
+
+namespace inkra::textarea {
+
+// One change of the text: at `start`, `removed` was replaced by `inserted`; the cursor
+// stood at `before` and moved to `after`.
+struct Edit {
+  Cursor start;
+  std::string removed;
+  std::string inserted;
+  Cursor before;
+  Cursor after;
+};
+
+// The edits that undo and redo walk through, at most `limit` of them to undo.
+class EditHistory {
+ public:
+  // A history that keeps the newest `limit` edits for undo.
+  explicit EditHistory(std::size_t limit) : limit_(limit) {}
+
+  // Records a new edit: the redo list is dropped and the oldest edit beyond the limit.
+  void record(Edit edit);
+  // The edit to revert, moved to the redo list; none when nothing is left to undo.
+  std::optional<Edit> take_undo();
+  // The edit to apply again, moved back to the undo list; none when nothing to redo.
+  std::optional<Edit> take_redo();
+
+ private:
+  std::size_t limit_;
+  std::deque<Edit> undo_;
+  std::vector<Edit> redo_;
+};
+
+}  // namespace inkra::textarea

@@ -40,7 +40,7 @@ enum class SchemePolicy {
 
 struct HttpClientOptions {
   // Sent with every request unless the request carries a header of the same name.
-  std::vector<HttpHeader> default_headers;
+  std::vector<HttpHeader> default_headers{};
   SchemePolicy schemes = SchemePolicy::HttpOrHttps;
   // A longer response body fails its transfer (`HttpResponse::body` holds the error).
   std::size_t max_body_bytes = std::size_t{64} << 20;
@@ -57,18 +57,18 @@ struct HttpRequest {
   // An absolute http or https URL; no scheme is ever guessed.
   std::string url;
   // Appended to the URL's query, form-encoded ('=' within, '&' between, blank as '+').
-  std::vector<std::pair<std::string, std::string>> query;
+  std::vector<std::pair<std::string, std::string>> query{};
   // This request's own headers; they replace default headers of the same name.
-  std::vector<HttpHeader> headers;
+  std::vector<HttpHeader> headers{};
   // None: no body at all (a POST without a body sends `Content-Length: 0` only).
-  std::optional<HttpBody> body;
+  std::optional<HttpBody> body{};
 };
 
 // The final response of a request whose head arrived.
 struct HttpResponse {
   long status = 0;
   // The final response's headers in the order received.
-  std::vector<HttpHeader> headers;
+  std::vector<HttpHeader> headers{};
   // The whole body, or the error that cut its transfer short (lost connection,
   // over the size cap, bad encoding).
   Result<std::string> body;
@@ -76,10 +76,6 @@ struct HttpResponse {
   // The value of the first header named `name` (any case), or none.
   std::optional<std::string_view> header(std::string_view name) const;
 };
-
-// Returns true when `url` is an absolute http or https URL with a host; the same check
-// `HttpClient::send` applies before anything is sent.
-bool is_usable_http_url(std::string_view url);
 
 class HttpClient {
  public:

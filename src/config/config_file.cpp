@@ -1,0 +1,55 @@
+#include "config/config_file.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "base/utf8.h"
+#include "config/config_reader.h"
+#include "config/config_writer.h"
+#include "config/file_io.h"
+#include "config/location.h"
+
+namespace inkra::config {
+namespace {
+
+// The file's text, failing on bytes that are not UTF-8 as a read failure.
+Result<std::string> read_text(const std::filesystem::path& path) {
+  Result<std::string> content = read_file(path);
+  if (content && !utf8::is_valid(*content)) return fail("The file is not valid UTF-8");
+  return content;
+}
+
+}  // namespace
+
+Result<std::optional<Config>> load_config() {
+  const Result<std::filesystem::path> path = config_path();
+  if (!path) return tl::unexpected(path.error());
+  std::error_code ignored;
+  if (!std::filesystem::exists(*path, ignored)) return std::optional<Config>();
+  Result<std::string> text = read_text(*path);
+  if (!text) return fail("Failed to read config from " + path->string(), std::move(text.error()));
+  Result<Config> config = parse_config(*text);
+  if (!config) {
+    return fail("Failed to parse config from " + path->string(), std::move(config.error()));
+  }
+  return std::optional<Config>(std::move(*config));
+}
+
+Status save_config(const Config& config) {
+  const Result<std::filesystem::path> dir = config_dir();
+  if (!dir) return tl::unexpected(dir.error());
+  if (Status made = create_private_dirs(*dir); !made) {
+    return fail("Failed to create config dir: " + dir->string(), std::move(made.error()));
+  }
+  const Result<std::filesystem::path> path = config_path();
+  if (!path) return tl::unexpected(path.error());
+  const Result<std::string> text = format_config(config);
+  if (!text) return tl::unexpected(text.error());
+  if (Status written = replace_file(*path, *text); !written) {
+    return fail("Failed to write config to " + path->string(), std::move(written.error()));
+  }
+  return {};
+}
+
+}  // namespace inkra::config

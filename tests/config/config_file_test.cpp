@@ -1,0 +1,261 @@
+#include "config/config_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "config/location.h"
+
+namespace inkra::config {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the settings folder at a fresh temporary folder for one test.
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "inkra-config-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    point_settings_at(root_ / "settings");
+  }
+
+  void TearDown() override {
+    restore("XDG_CONFIG_HOME", saved_xdg_);
+    restore("HOME", saved_home_);
+    fs::remove_all(root_);
+  }
+
+  void point_settings_at(const fs::path& dir) { ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
+
+  fs::path dir() const { return root_ / "settings" / "inkra"; }
+  fs::path file() const { return dir() / "config.toml"; }
+
+  static void write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static unsigned mode_of(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+  }
+
+  fs::path root_;
+
+ private:
+  static std::optional<std::string> saved(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  static void restore(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+
+  std::optional<std::string> saved_xdg_ = saved("XDG_CONFIG_HOME");
+  std::optional<std::string> saved_home_ = saved("HOME");
+};
+
+TEST_F(ConfigFileTest, LocationBelowTheSettingsFolder) {
+  EXPECT_EQ(config_dir(), dir());
+  EXPECT_EQ(config_path(), file());
+}
+
+TEST_F(ConfigFileTest, NoSettingsFolderIsTheSameErrorEverywhere) {
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("HOME");
+  const std::string expected = "Could not determine config directory";
+  ASSERT_FALSE(config_path());
+  EXPECT_EQ(config_path().error().chain(), std::vector{expected});
+  ASSERT_FALSE(load_config());
+  EXPECT_EQ(load_config().error().chain(), std::vector{expected});
+  const Status saved = save_config({.api_key = "k"});
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().chain(), std::vector{expected});
+}
+
+TEST_F(ConfigFileTest, NothingAtThePathIsNoFile) {
+  const auto missing = load_config();
+  ASSERT_TRUE(missing) << missing.error().message();
+  EXPECT_FALSE(missing->has_value());
+
+  // A plain file where a folder of the path should be hides the file as well.
+  write(root_ / "settings", "not a folder");
+  const auto hidden = load_config();
+  ASSERT_TRUE(hidden) << hidden.error().message();
+  EXPECT_FALSE(hidden->has_value());
+}
+
+TEST_F(ConfigFileTest, ReadsTheFile) {
+  struct Case {
+    std::string bytes;
+    Config config;
+  };
+  const Case cases[] = {
+      {"api_key = \"k1\"\nbase_url = \"https://b.example\"\n",
+       {.api_key = "k1", .base_url = "https://b.example"}},
+      {"# note\napi_key = \"k2\"\nextra = 3\n[table]\nbase_url = 1\n", {.api_key = "k2"}},
+      {"\xEF\xBB\xBF"
+       "api_key = \"k3\"\n",
+       {.api_key = "k3"}},
+  };
+  for (const Case& c : cases) {
+    write(file(), c.bytes);
+    const auto config = load_config();
+    ASSERT_TRUE(config) << c.bytes << "\n" << config.error().message();
+    EXPECT_EQ(*config, c.config) << c.bytes;
+  }
+}
+
+TEST_F(ConfigFileTest, RefusesTheFileWithItsContext) {
+  const std::string read_text = "Failed to read config from " + file().string();
+  const std::string parse_text = "Failed to parse config from " + file().string();
+  struct Case {
+    std::string bytes;
+    std::string outer;
+    std::string cause;  // empty: any text of the TOML reader
+  };
+  const Case cases[] = {
+      {"base_url = \"https://b.example\"\n", parse_text, "missing field `api_key`"},
+      {"api_key = 42\n", parse_text,
+       "invalid type for `api_key`: expected a string, found integer"},
+      {"api_key = \n", parse_text, ""},
+      {std::string("\xFF\xFE"
+                   "a\0=\0",
+                   6),
+       read_text, "The file is not valid UTF-8"},
+      {"api_key = \"\xC3\"\n", read_text, "The file is not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    write(file(), c.bytes);
+    const auto config = load_config();
+    ASSERT_FALSE(config) << c.bytes;
+    const auto& chain = config.error().chain();
+    ASSERT_EQ(chain.size(), 2u) << c.bytes;
+    EXPECT_EQ(chain[0], c.outer);
+    if (!c.cause.empty()) {
+      EXPECT_EQ(chain[1], c.cause);
+    }
+  }
+}
+
+TEST_F(ConfigFileTest, FolderAtTheFilesPlaceFailsToRead) {
+  fs::create_directories(file());
+  const auto config = load_config();
+  ASSERT_FALSE(config);
+  EXPECT_EQ(config.error().message(), "Failed to read config from " + file().string());
+  EXPECT_EQ(config.error().chain().size(), 2u);
+}
+
+TEST_F(ConfigFileTest, SavesExactlyTwoLines) {
+  for (const bool folder_exists : {false, true}) {
+    if (folder_exists) fs::create_directories(dir());
+    const Status saved = save_config({.api_key = "abc123", .base_url = "https://b.example"});
+    ASSERT_TRUE(saved) << saved.error().message();
+    EXPECT_EQ(read(file()), "api_key = \"abc123\"\nbase_url = \"https://b.example\"\n");
+    fs::remove_all(dir());
+  }
+}
+
+TEST_F(ConfigFileTest, NewFoldersAndFileArePrivate) {
+  point_settings_at(root_ / "missing" / "parent");
+  const fs::path new_dir = root_ / "missing" / "parent" / "inkra";
+  ASSERT_TRUE(save_config({.api_key = "k"}));
+  for (const fs::path& folder : {root_ / "missing", root_ / "missing" / "parent", new_dir}) {
+    EXPECT_EQ(mode_of(folder), 0700u) << folder;
+  }
+  EXPECT_EQ(mode_of(new_dir / "config.toml"), 0600u);
+}
+
+TEST_F(ConfigFileTest, ReplacesTheOldFileWhole) {
+  write(file(), "api_key = 'an old key that is longer than the new one'\nother = 1\n");
+  fs::permissions(file(), fs::perms(0644));
+  ASSERT_TRUE(save_config({.api_key = "k"}));
+  EXPECT_EQ(mode_of(file()), 0600u);
+  EXPECT_EQ(read(file()),
+            "api_key = \"k\"\nbase_url = \"" + std::string(DEFAULT_BASE_URL) + "\"\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ConfigFileTest, PlainFileAtTheFoldersPlaceFailsToCreate) {
+  for (const fs::path& blocker : {dir(), root_ / "settings"}) {
+    write(blocker, "in the way");
+    const Status saved = save_config({.api_key = "k"});
+    ASSERT_FALSE(saved) << blocker;
+    EXPECT_EQ(saved.error().message(), "Failed to create config dir: " + dir().string());
+    EXPECT_EQ(saved.error().chain().size(), 2u);
+    EXPECT_EQ(read(blocker), "in the way");
+    fs::remove_all(root_ / "settings");
+  }
+}
+
+TEST_F(ConfigFileTest, FailedWriteLeavesNothingBehind) {
+  fs::create_directories(file() / "inside");
+  const Status saved = save_config({.api_key = "k"});
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().message(), "Failed to write config to " + file().string());
+  EXPECT_EQ(saved.error().chain().size(), 2u);
+  EXPECT_TRUE(fs::is_directory(file() / "inside"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ConfigFileTest, UnwritableValueKeepsTheOldFile) {
+  const std::string old = "api_key = \"old\"\n";
+  write(file(), old);
+  EXPECT_FALSE(save_config({.api_key = "bad\xFF"}));
+  EXPECT_EQ(read(file()), old);
+}
+
+TEST_F(ConfigFileTest, RoundTripsAwkwardValues) {
+  const std::string values[] = {
+      "plain",
+      "",
+      "quote \" inside",
+      "back\\slash",
+      "both \\ and ' quote",
+      "it's \"x\"",
+      "tab\there",
+      "line\nfeed",
+      "\nleading line feed",
+      "trailing line feed\n",
+      "carriage\rreturn",
+      "crlf\r\nline",
+      "\"\"\"\"\"\"\" seven quotes and ''''",
+      "seven \"\"\"\"\"\"\" quotes\r\nand ''''",
+      "ends with quotes\"\"",
+      "ends with quotes\n\"\"",
+      "''ends with single quotes''",
+      "\n''' and \\",
+      "esc \x1b[2J bell \a nul " + std::string(1, '\0') + " del \x7f",
+      "\b\f\v\x1f",
+      "h\u00E9llo \u4E16\u754C \U0001F600 \u0085",
+  };
+  for (const std::string& value : values) {
+    const Config config{.api_key = value, .base_url = value + "/url"};
+    ASSERT_TRUE(save_config(config)) << value;
+    const auto loaded = load_config();
+    ASSERT_TRUE(loaded) << value << "\n" << read(file()) << "\n" << loaded.error().chain().back();
+    ASSERT_TRUE(loaded->has_value());
+    EXPECT_EQ(**loaded, config) << read(file());
+  }
+}
+
+}  // namespace
+}  // namespace inkra::config

@@ -3,33 +3,35 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textarea/cursor.h"
 #include "textarea/edit_history.h"
+#include "textarea/key_bindings.h"
 #include "tui/key.h"
 
 namespace inkra::textarea {
 
 // Settings of the editing model.
 struct EditSettings {
+  // Cells from one tab stop to the next; 0 counts as 1.
   std::size_t tab_width = 4;
+  // Edits kept for undo.
   std::size_t history_size = 50;
 };
 
 // The text, the cursor, the undo history and the yank buffer, changed by key presses.
 class EditBuffer {
  public:
-  // The given lines with each line end splitting its line and invalid UTF-8 replaced;
-  // no lines count as one empty line. The cursor starts at the top left.
+  // The given lines, each line feed inside one splitting it and invalid UTF-8
+  // replaced; no lines count as one empty line. The cursor starts at the top left.
   explicit EditBuffer(std::vector<std::string> lines = {}, EditSettings settings = {});
 
   // The text, one entry per line; never empty.
   const std::vector<std::string>& lines() const { return lines_; }
   // Where the cursor stands; always inside the text.
   Cursor cursor() const { return cursor_; }
-  // The text the last kill removed.
-  const std::string& yank() const { return yank_; }
 
   // Applies the default binding of a key; false when it has none. Page moves go
   // `page_rows` lines (at least 1).
@@ -38,19 +40,24 @@ class EditBuffer {
   void move_to(Cursor to);
 
  private:
-  void insert(std::string_view text);
-  void remove(Cursor from, Cursor to, bool into_yank);
-  void replace(Cursor start, Cursor end, std::string_view text, Cursor after);
+  void apply(Action action, char32_t typed, std::size_t page_rows);
+  // Replaces the text from `start` to `end` by `text` as one undoable edit, leaves the
+  // cursor after it and returns what was removed.
+  std::string replace(Cursor start, Cursor end, std::string_view text);
+  void kill(Cursor start, Cursor end);
   void undo();
   void redo();
-  void move_vertically(std::size_t rows, bool down);
-  void set_column_goal_free(Cursor to);
+  void move_rows(std::size_t rows, bool down);
+  std::size_t line_length(std::size_t row) const;
+  Cursor before(Cursor at) const;
+  Cursor after(Cursor at) const;
+  Cursor text_end() const;
 
+  EditSettings settings_;
   std::vector<std::string> lines_;
   Cursor cursor_;
-  // The column that up and down moves aim for, kept across short lines.
+  // The column that up and down moves aim for, kept across shorter lines.
   std::optional<std::size_t> goal_column_;
-  EditSettings settings_;
   EditHistory history_;
   std::string yank_;
 };

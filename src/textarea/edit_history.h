@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,12 @@ class EditHistory {
 
   // Records a new edit: the redo list is dropped and the oldest edit beyond the limit.
   void record(Edit edit);
-  // The edit to revert, moved to the redo list; none when nothing is left to undo.
-  std::optional<Edit> take_undo();
-  // The edit to apply again, moved back to the undo list; none when nothing to redo.
-  std::optional<Edit> take_redo();
+  // The edit to revert, moved to the redo list; null when nothing is left to undo.
+  // The pointer holds until the history next changes.
+  const Edit* take_undo();
+  // The edit to apply again, moved back to the undo list; null when nothing is left
+  // to redo. The pointer holds until the history next changes.
+  const Edit* take_redo();
 
  private:
   std::size_t limit_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,15 @@ namespace inkra::textarea {
 // How a text area looks and behaves; every field has the widget's default.
 struct TextAreaOptions {
   tui::Style text_style{};
-  tui::Style cursor_style{.modifiers = tui::Modifier::Reversed};
+  tui::Style cursor_style{
+      .fg = std::nullopt, .bg = std::nullopt, .modifiers = tui::Modifier::Reversed};
   tui::Style cursor_line_style{};
-  tui::Style search_match_style{.fg = tui::rgb(0, 0, 0), .bg = tui::rgb(255, 215, 0)};
+  tui::Style search_match_style{
+      .fg = tui::rgb(0, 0, 0), .bg = tui::rgb(255, 215, 0), .modifiers = tui::Modifier::None};
   // Shown in `placeholder_style` while the text is one empty line.
   std::string placeholder{};
-  tui::Style placeholder_style{.fg = tui::rgb(88, 88, 88)};
+  tui::Style placeholder_style{
+      .fg = tui::rgb(88, 88, 88), .bg = std::nullopt, .modifiers = tui::Modifier::None};
   // Cells from one tab stop to the next, for the Tab key and for drawing a tab.
   std::size_t tab_width = 4;
   // Edits kept for undo; the oldest is dropped beyond this.
@@ -66,14 +70,16 @@ class TextArea {
   bool search_back();
 
   // Draws the visible lines into `area` of `buffer`, first scrolling just enough to
-  // keep the cursor inside the area; the scroll position is kept for the next call.
-  void render(tui::Rect area, tui::Buffer& buffer);
+  // keep the cursor inside the area. The scroll position is kept for the next call:
+  // drawing changes it, and nothing else of the area.
+  void render(tui::Rect area, tui::Buffer& buffer) const;
 
  private:
   TextAreaOptions options_;
   EditBuffer buffer_;
   SearchPattern search_;
-  Viewport viewport_;
+  // Moved by drawing, which screens do through a read-only reference.
+  mutable Viewport viewport_;
 };
 
 }  // namespace inkra::textarea

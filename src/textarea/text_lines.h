@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textarea/cursor.h"
+
+// Splicing text into and out of a list of lines; a line feed in a text stands for
+// the break between two lines. Positions must lie inside the lines.
+namespace inkra::textarea {
+
+// The position just after `text` when it is inserted at `start`.
+Cursor end_of_text(Cursor start, std::string_view text);
+
+// Inserts `text` at `at`, splitting lines at its line feeds; returns the position
+// just after it.
+Cursor insert_text(std::vector<std::string>& lines, Cursor at, std::string_view text);
+
+// Removes the text from `from` up to `to` (not before it) and returns it, lines
+// joined by line feeds.
+std::string remove_text(std::vector<std::string>& lines, Cursor from, Cursor to);
+
+}  // namespace inkra::textarea

@@ -1,0 +1,159 @@
+#include "tui/buffer.h"
+
+#include <algorithm>
+
+#include "base/unicode.h"
+#include "base/utf8.h"
+
+namespace inkra::tui {
+namespace {
+
+constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
+
+// Writes the graphemes of one row from left to right, across as many texts as a line
+// holds, so a mark at the start of one span still joins the character before it.
+class RowWriter {
+ public:
+  RowWriter(Buffer& buffer, Position start, std::uint16_t max_width)
+      : buffer_(buffer), y_(start.y), x_(start.x) {
+    const Rect& area = buffer.area();
+    const bool inside = start.y >= area.y && start.y < area.bottom() && start.x >= area.x;
+    const int limit = std::min<int>(area.right(), start.x + max_width);
+    end_ = inside ? static_cast<std::uint16_t>(std::max<int>(start.x, limit)) : start.x;
+    full_ = x_ >= end_;
+  }
+
+  // Writes `text` with `style` laid over the cells; stops for good at the first
+  // character that does not fit.
+  void write(std::string_view text, const Style& style) {
+    for (std::size_t pos = 0; pos < text.size() && !full_;) {
+      const unsigned char byte = static_cast<unsigned char>(text[pos]);
+      if (byte >= 0x20 && byte < 0x7F) {
+        place(text.substr(pos, 1), 1, style);
+        ++pos;
+        continue;
+      }
+      const utf8::Decoded decoded = utf8::decode(text, pos);
+      const bool safe = decoded.valid && !utf8::is_control(decoded.code_point);
+      const std::string_view bytes = safe ? text.substr(pos, decoded.length) : REPLACEMENT_BYTES;
+      const int width = safe ? unicode::char_width(decoded.code_point) : 1;
+      pos += decoded.length;
+      if (width == 0) {
+        join(bytes);
+      } else {
+        place(bytes, width, style);
+      }
+    }
+  }
+
+  std::uint16_t column() const { return x_; }
+
+ private:
+  void join(std::string_view bytes) {
+    if (last_ != nullptr && last_->symbol.size() + bytes.size() <= MAX_SYMBOL_BYTES) {
+      last_->symbol.append(bytes);
+    }
+  }
+
+  void place(std::string_view bytes, int width, const Style& style) {
+    if (x_ + width > end_) {
+      full_ = true;
+      return;
+    }
+    const auto after = static_cast<std::uint16_t>(x_ + width);
+    Cell& cell = *buffer_.cell({x_, y_});
+    // Overwriting either half of a wide character leaves its other half blank, never
+    // half a glyph.
+    if (cell.is_continuation() && x_ > buffer_.area().x) {
+      buffer_.cell({static_cast<std::uint16_t>(x_ - 1), y_})->symbol.assign(1, ' ');
+    }
+    if (Cell* next = buffer_.cell({after, y_}); next != nullptr && next->is_continuation()) {
+      next->symbol.assign(1, ' ');
+    }
+    cell.symbol.assign(bytes);
+    cell.style = cell.style.patch(style);
+    if (width == 2) {
+      Cell& continuation = *buffer_.cell({static_cast<std::uint16_t>(x_ + 1), y_});
+      continuation.symbol.clear();
+      continuation.style = cell.style;
+    }
+    last_ = &cell;
+    x_ = after;
+    full_ = x_ >= end_;
+  }
+
+  Buffer& buffer_;
+  std::uint16_t y_;
+  std::uint16_t x_;
+  std::uint16_t end_;
+  bool full_;
+  Cell* last_ = nullptr;
+};
+
+}  // namespace
+
+Buffer::Buffer(Rect area) {
+  resize(area);
+}
+
+std::size_t Buffer::index_of(Position p) const {
+  return static_cast<std::size_t>(p.y - area_.y) * (area_.right() - area_.x) +
+         static_cast<std::size_t>(p.x - area_.x);
+}
+
+const Cell* Buffer::cell(Position p) const {
+  return area_.contains(p) ? &cells_[index_of(p)] : nullptr;
+}
+
+Cell* Buffer::cell(Position p) {
+  return area_.contains(p) ? &cells_[index_of(p)] : nullptr;
+}
+
+void Buffer::resize(Rect area) {
+  area_ = area;
+  cells_.assign(area.area(), Cell{});
+}
+
+void Buffer::reset() {
+  for (Cell& cell : cells_) cell.reset();
+}
+
+void Buffer::reset(Rect area) {
+  const Rect covered = area.intersection(area_);
+  if (covered.is_empty()) return;
+  for (std::uint16_t y = covered.y; y < covered.bottom(); ++y) {
+    Cell& first = cells_[index_of({covered.x, y})];
+    if (first.is_continuation() && covered.x > area_.x) {
+      cells_[index_of({static_cast<std::uint16_t>(covered.x - 1), y})].symbol.assign(1, ' ');
+    }
+    if (Cell* next = cell({covered.right(), y}); next != nullptr && next->is_continuation()) {
+      next->symbol.assign(1, ' ');
+    }
+    for (std::uint16_t x = covered.x; x < covered.right(); ++x) cells_[index_of({x, y})].reset();
+  }
+}
+
+void Buffer::set_style(Rect area, const Style& style) {
+  const Rect covered = area.intersection(area_);
+  for (std::uint16_t y = covered.y; y < covered.bottom(); ++y) {
+    for (std::uint16_t x = covered.x; x < covered.right(); ++x) {
+      Cell& cell = cells_[index_of({x, y})];
+      cell.style = cell.style.patch(style);
+    }
+  }
+}
+
+std::uint16_t Buffer::set_string(Position p, std::string_view text, const Style& style,
+                                 std::uint16_t max_width) {
+  RowWriter writer(*this, p, max_width);
+  writer.write(text, style);
+  return writer.column();
+}
+
+std::uint16_t Buffer::set_line(Position p, const Line& line, std::uint16_t max_width) {
+  RowWriter writer(*this, p, max_width);
+  for (const Span& span : line.spans) writer.write(span.content, line.style.patch(span.style));
+  return writer.column();
+}
+
+}  // namespace inkra::tui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tui/line.h"
+#include "tui/rect.h"
+#include "tui/span.h"
+#include "tui/style.h"
+
+namespace inkra::tui {
+
+// One screen cell: the grapheme shown there and its style. The second cell of a wide
+// character is a continuation, with an empty symbol; the terminal fills it when it
+// prints the character in the cell before. A symbol never holds a control character.
+struct Cell {
+  std::string symbol = " ";
+  Style style;
+
+  // True when this cell is the second half of the wide character to its left.
+  bool is_continuation() const { return symbol.empty(); }
+  // Makes the cell a blank without style.
+  void reset() {
+    symbol.assign(1, ' ');
+    style = {};
+  }
+
+  bool operator==(const Cell&) const = default;
+};
+
+// The longest symbol a cell keeps: combining marks past it are dropped, so a text of
+// endless marks costs no more than one ordinary cell.
+inline constexpr std::size_t MAX_SYMBOL_BYTES = 32;
+
+// A grid of cells covering `area()`; every write outside the area is ignored.
+class Buffer {
+ public:
+  Buffer() = default;
+  // A buffer of blank cells over `area`.
+  explicit Buffer(Rect area);
+
+  // The rectangle the buffer covers.
+  const Rect& area() const { return area_; }
+  // The cell at (x, y), or nullptr when that lies outside the area.
+  const Cell* cell(Position p) const;
+  Cell* cell(Position p);
+  // All cells, row by row from the area's top left.
+  const std::vector<Cell>& cells() const { return cells_; }
+
+  // Makes the buffer cover `area`, every cell blank.
+  void resize(Rect area);
+  // Makes every cell blank without style.
+  void reset();
+  // Makes every cell of `area` inside the buffer blank without style; a wide character
+  // cut by the area's edge loses its outer half as well, so no half glyph remains.
+  void reset(Rect area);
+
+  // Lays `style` over every cell of `area` that lies inside the buffer.
+  void set_style(Rect area, const Style& style);
+
+  // Writes `text` from (x, y) in `style` laid over the cells' styles, using at most
+  // `max_width` columns and never passing the buffer's right edge. A character that
+  // does not fit whole is not drawn; control characters and invalid bytes show as
+  // U+FFFD; zero-width characters join the grapheme before them. Returns the column
+  // after the last cell written.
+  std::uint16_t set_string(Position p, std::string_view text, const Style& style,
+                           std::uint16_t max_width);
+  // Writes the spans of `line` one after another like `set_string`, each span in the
+  // line's style with its own laid over it. Returns the column after the last cell.
+  std::uint16_t set_line(Position p, const Line& line, std::uint16_t max_width);
+
+ private:
+  std::size_t index_of(Position p) const;
+
+  Rect area_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace inkra::tui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "tui/color.h"
+
+namespace inkra::tui {
+
+// Text attributes, combined with `|`.
+enum class Modifier : std::uint8_t {
+  None = 0,
+  Bold = 1,
+  Italic = 2,
+  Reversed = 4,
+};
+
+constexpr Modifier operator|(Modifier a, Modifier b) {
+  return static_cast<Modifier>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+// True when every attribute of `wanted` is among `set`.
+constexpr bool has(Modifier set, Modifier wanted) {
+  return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(wanted)) ==
+         static_cast<std::uint8_t>(wanted);
+}
+
+// How a cell looks. An unset colour is the terminal's default when it reaches the
+// screen; while styles are laid over one another it means "keep what lies below".
+struct Style {
+  std::optional<Color> fg;
+  std::optional<Color> bg;
+  Modifier modifiers = Modifier::None;
+
+  // This style with `over` laid on top: the colours `over` sets replace these, its
+  // modifiers are added, and what it leaves unset stays.
+  constexpr Style patch(const Style& over) const {
+    return {over.fg ? over.fg : fg, over.bg ? over.bg : bg, modifiers | over.modifiers};
+  }
+
+  bool operator==(const Style&) const = default;
+};
+
+}  // namespace inkra::tui

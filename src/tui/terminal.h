@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/error.h"
+#include "tui/backend.h"
+#include "tui/buffer.h"
+#include "tui/frame.h"
+#include "tui/rect.h"
+#include "tui/style.h"
+
+namespace inkra::tui {
+
+// Draws frames to a backend by difference: it keeps the cells last sent and writes
+// only the cells that changed, with as few cursor moves and colour changes as it can.
+class Terminal {
+ public:
+  // A terminal drawing to `backend`, which must outlive it.
+  explicit Terminal(Backend& backend) : backend_(&backend) {}
+
+  // Reads the screen's size (a changed size clears the screen and redraws it whole),
+  // lets `render` draw a fresh frame, and sends the changes in one write. Afterwards
+  // the cursor stands at the frame's cursor position, or is hidden when none was set.
+  // Fails when the size cannot be read or the write fails; the next draw then redraws
+  // the whole screen.
+  Status draw(const std::function<void(Frame&)>& render);
+
+  // The cells sent by the last successful draw.
+  const Buffer& last_buffer() const { return previous_; }
+
+ private:
+  // What the screen's cursor currently shows, as far as this terminal knows.
+  struct CursorState {
+    bool visible = false;
+    Position position;
+  };
+
+  Backend* backend_;
+  Buffer previous_;
+  Buffer current_;
+  bool needs_clear_ = true;
+  Style pen_;
+  std::optional<CursorState> cursor_;
+  std::string output_;
+};
+
+}  // namespace inkra::tui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tui/backend.h"
+#include "tui/buffer.h"
+#include "tui/rect.h"
+#include "tui/style.h"
+
+namespace inkra::tui {
+
+// An in-memory screen for tests. It reads the bytes a `Terminal` writes (cursor moves,
+// colours and modifiers, screen clears, cursor show and hide, text) into a buffer, so a
+// test sees what a real terminal would show, and it keeps every byte it received.
+class TestBackend final : public Backend {
+ public:
+  // A blank screen of width x height cells.
+  TestBackend(std::uint16_t width, std::uint16_t height);
+
+  // The size set at construction or by `resize`.
+  Result<Size> size() override;
+  // Applies the bytes to the screen; fails without applying them while `fail_writes`.
+  Status write(std::string_view bytes) override;
+  // Succeeds.
+  Status flush() override { return {}; }
+
+  // Changes the reported size; the screen becomes blank at the new size.
+  void resize(std::uint16_t width, std::uint16_t height);
+  // Makes every later write fail (true) or succeed again (false).
+  void fail_writes(bool fail) { fail_writes_ = fail; }
+
+  // What the screen shows.
+  const Buffer& buffer() const { return screen_; }
+  // Every byte written since construction or the last `take_written`.
+  const std::string& written() const { return written_; }
+  // Returns the bytes written so far and forgets them.
+  std::string take_written();
+  // Where the cursor stands when it is shown; nothing while it is hidden.
+  std::optional<Position> cursor() const;
+
+ private:
+  void apply_csi(std::string_view parameters, char final_byte);
+  void apply_sgr(std::string_view parameters);
+
+  Buffer screen_;
+  Style pen_;
+  Position cursor_;
+  bool cursor_visible_ = true;
+  bool fail_writes_ = false;
+  std::string written_;
+};
+
+}  // namespace inkra::tui

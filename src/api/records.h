@@ -70,6 +70,13 @@ struct PaginatedResponse {
   bool operator==(const PaginatedResponse&) const = default;
 };
 
+// The envelope of a single-record answer.
+template <class T>
+struct DataWrapper {
+  T data;
+  bool operator==(const DataWrapper&) const = default;
+};
+
 struct LoginUser {
   std::string name;
   std::string email;

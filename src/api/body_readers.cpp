@@ -1,0 +1,52 @@
+#include "api/body_readers.h"
+
+#include "api/json_reader.h"
+#include "api/record_readers.h"
+
+namespace inkra::api {
+namespace {
+
+// The record inside the DataWrapper answer that `parse` reads from the whole body.
+template <class Parse>
+auto read_wrapped(std::string_view body, Parse parse)
+    -> Result<decltype(std::invoke(parse, std::declval<JsonReader&>())->data)> {
+  auto wrapper = read_document(body, parse);
+  if (!wrapper) return tl::unexpected(std::move(wrapper.error()));
+  return std::move(wrapper->data);
+}
+
+}  // namespace
+
+Result<PaginatedResponse<Blog>> read_blog_page(std::string_view body) {
+  return read_document(body, parse_blog_page);
+}
+
+Result<PaginatedResponse<Post>> read_post_page(std::string_view body) {
+  return read_document(body, parse_post_page);
+}
+
+Result<Blog> read_blog_data(std::string_view body) {
+  return read_wrapped(body, parse_blog_data);
+}
+
+Result<Post> read_post_data_body(std::string_view body) {
+  return read_wrapped(body, parse_post_data);
+}
+
+Result<BlogStatistics> read_statistics_data(std::string_view body) {
+  return read_wrapped(body, parse_statistics_data);
+}
+
+Result<LoginResponse> read_login_response_body(std::string_view body) {
+  return read_document(body, parse_login_response);
+}
+
+Result<LoginError> read_login_error(std::string_view body) {
+  return read_document(body, parse_login_error);
+}
+
+Result<RegisterError> read_register_error(std::string_view body) {
+  return read_document(body, parse_register_error);
+}
+
+}  // namespace inkra::api

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "api/json_reader.h"
+#include "api/records.h"
+
+// Value readers of the service records. Each takes the reader before a value (white
+// space may come first), reads it as the record (object or array form) or as a JSON
+// array of records, leaves the reader just after it, and gives the value or the
+// reader's failure. Nothing is kept between calls.
+namespace inkra::api {
+
+// One Blog.
+Result<Blog> parse_blog(JsonReader& reader);
+// A JSON array of Blog.
+Result<std::vector<Blog>> parse_blog_list(JsonReader& reader);
+// One Post.
+Result<Post> parse_post(JsonReader& reader);
+// A JSON array of Post.
+Result<std::vector<Post>> parse_post_list(JsonReader& reader);
+// A JSON array of Tag.
+Result<std::vector<Tag>> parse_tag_list(JsonReader& reader);
+// One LoginUser.
+Result<LoginUser> parse_login_user(JsonReader& reader);
+// One PaginationMeta.
+Result<PaginationMeta> parse_pagination_meta(JsonReader& reader);
+// One BlogStatistics.
+Result<BlogStatistics> parse_blog_statistics(JsonReader& reader);
+// A JSON array of DayViews.
+Result<std::vector<DayViews>> parse_day_views_list(JsonReader& reader);
+// A JSON array of PostViews.
+Result<std::vector<PostViews>> parse_post_views_list(JsonReader& reader);
+// A JSON array of BreakdownItem.
+Result<std::vector<BreakdownItem>> parse_breakdown_list(JsonReader& reader);
+// A JSON array of ReferrerItem.
+Result<std::vector<ReferrerItem>> parse_referrer_list(JsonReader& reader);
+
+// The envelopes and refusals that make up whole answers.
+// One PaginatedResponse of Blog.
+Result<PaginatedResponse<Blog>> parse_blog_page(JsonReader& reader);
+// One PaginatedResponse of Post.
+Result<PaginatedResponse<Post>> parse_post_page(JsonReader& reader);
+// One DataWrapper of Blog.
+Result<DataWrapper<Blog>> parse_blog_data(JsonReader& reader);
+// One DataWrapper of Post.
+Result<DataWrapper<Post>> parse_post_data(JsonReader& reader);
+// One DataWrapper of BlogStatistics.
+Result<DataWrapper<BlogStatistics>> parse_statistics_data(JsonReader& reader);
+// One LoginResponse.
+Result<LoginResponse> parse_login_response(JsonReader& reader);
+// One LoginError.
+Result<LoginError> parse_login_error(JsonReader& reader);
+// One RegisterError; `errors` must be null or an object of string arrays, and a key
+// repeated inside it keeps its last list.
+Result<RegisterError> parse_register_error(JsonReader& reader);
+
+}  // namespace inkra::api

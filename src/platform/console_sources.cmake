@@ -1,0 +1,1 @@
+list(APPEND INKRA_PLATFORM_SOURCES console.cpp console_signals.cpp)

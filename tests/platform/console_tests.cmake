@@ -1,0 +1,1 @@
+list(APPEND INKRA_PLATFORM_TEST_SOURCES console_test.cpp)

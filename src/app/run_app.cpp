@@ -1,0 +1,68 @@
+#include "app/run_app.h"
+
+#include <chrono>
+#include <future>
+#include <variant>
+
+#include "api/api_client.h"
+#include "app/handle_key.h"
+#include "app/loaders.h"
+#include "app/make_app.h"
+#include "config/config_file.h"
+#include "ui/draw_ui.h"
+
+namespace inkra::app {
+namespace {
+
+constexpr std::chrono::milliseconds INPUT_WAIT{100};
+
+// Takes the check's result once it has ended; a check that threw leaves no notice.
+void take_finished_check(std::future<std::optional<std::string>>& check, state::App& app) {
+  if (!check.valid() || check.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  try {
+    app.update_available = check.get();
+  } catch (...) {
+    // A failed check changes nothing: the footer simply shows no notice.
+  }
+}
+
+}  // namespace
+
+void start_from_config(state::App& app) {
+  auto loaded = config::load_config();
+  if (!loaded || !*loaded) return;
+  const config::Config& config = **loaded;
+  app.api_key = config.api_key;
+  app.server = config.base_url;
+  if (auto client = api::ApiClient::create(config)) app.client = std::move(*client);
+  app.screen = state::Screen::Main;
+  load_blogs(app);
+}
+
+Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runtime,
+               UpdateCheck check) {
+  state::App app = make_app();
+  start_from_config(app);
+  std::future<std::optional<std::string>> pending = runtime.spawn(std::move(check));
+
+  while (true) {
+    take_finished_check(pending, app);
+    if (auto drawn = terminal.draw([&](tui::Frame& frame) { ui::draw_ui(frame, app); });
+        !drawn) {
+      return drawn;
+    }
+    if (!app.running) return {};
+    auto ready = events.wait_for_event(INPUT_WAIT);
+    if (!ready) return tl::unexpected(std::move(ready.error()));
+    if (!*ready) continue;
+    auto event = events.read_event();
+    if (!event) return tl::unexpected(std::move(event.error()));
+    if (const auto* key = std::get_if<tui::KeyEvent>(&*event)) {
+      handle_key(app, key->code, key->modifiers);
+    }
+  }
+}
+
+}  // namespace inkra::app

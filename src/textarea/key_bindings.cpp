@@ -1,5 +1,7 @@
 #include "textarea/key_bindings.h"
 
+#include <array>
+
 #include "base/utf8.h"
 
 namespace inkra::textarea {
@@ -8,136 +10,65 @@ namespace {
 using tui::KeyKind;
 using tui::Modifiers;
 
-std::optional<Action> control_character(char32_t c) {
-  switch (c) {
-    case U'h':
-      return Action::DeleteBack;
-    case U'd':
-      return Action::DeleteForward;
-    case U'k':
-      return Action::KillToLineEnd;
-    case U'j':
-      return Action::KillToLineStart;
-    case U'w':
-      return Action::KillWordBack;
-    case U'y':
-      return Action::Yank;
-    case U'u':
-      return Action::Undo;
-    case U'r':
-      return Action::Redo;
-    case U'b':
-      return Action::Left;
-    case U'p':
-      return Action::Up;
-    case U'n':
-      return Action::Down;
-    case U'a':
-      return Action::LineStart;
-    case U'e':
-      return Action::LineEnd;
-    case U'v':
-      return Action::PageDown;
-    default:
-      return std::nullopt;
-  }
-}
+// Which of the modifiers that change a binding is held; Shift never does.
+enum class Held { Nothing, Control, Alt };
 
-std::optional<Action> alt_character(char32_t c) {
-  switch (c) {
-    case U'b':
-      return Action::WordBack;
-    case U'f':
-      return Action::WordForward;
-    case U'd':
-      return Action::KillWordForward;
-    case U'[':
-      return Action::ParagraphBack;
-    case U']':
-      return Action::ParagraphForward;
-    case U'<':
-      return Action::TextStart;
-    case U'>':
-      return Action::TextEnd;
-    case U'v':
-      return Action::PageUp;
-    default:
-      return std::nullopt;
-  }
-}
+struct Binding {
+  KeyKind kind;
+  char32_t ch;  // for KeyKind::Char only
+  Held held;
+  Action action;
+};
+
+constexpr std::array BINDINGS{
+    Binding{KeyKind::Enter, 0, Held::Nothing, Action::SplitLine},
+    Binding{KeyKind::Tab, 0, Held::Nothing, Action::InsertTab},
+    Binding{KeyKind::Backspace, 0, Held::Nothing, Action::DeleteBack},
+    Binding{KeyKind::Char, U'h', Held::Control, Action::DeleteBack},
+    Binding{KeyKind::Delete, 0, Held::Nothing, Action::DeleteForward},
+    Binding{KeyKind::Char, U'd', Held::Control, Action::DeleteForward},
+    Binding{KeyKind::Char, U'k', Held::Control, Action::KillToLineEnd},
+    Binding{KeyKind::Char, U'j', Held::Control, Action::KillToLineStart},
+    Binding{KeyKind::Char, U'w', Held::Control, Action::KillWordBack},
+    Binding{KeyKind::Backspace, 0, Held::Alt, Action::KillWordBack},
+    Binding{KeyKind::Char, U'd', Held::Alt, Action::KillWordForward},
+    Binding{KeyKind::Delete, 0, Held::Alt, Action::KillWordForward},
+    Binding{KeyKind::Char, U'y', Held::Control, Action::Yank},
+    Binding{KeyKind::Char, U'u', Held::Control, Action::Undo},
+    Binding{KeyKind::Char, U'r', Held::Control, Action::Redo},
+    Binding{KeyKind::Left, 0, Held::Nothing, Action::Left},
+    Binding{KeyKind::Char, U'b', Held::Control, Action::Left},
+    Binding{KeyKind::Right, 0, Held::Nothing, Action::Right},
+    Binding{KeyKind::Up, 0, Held::Nothing, Action::Up},
+    Binding{KeyKind::Char, U'p', Held::Control, Action::Up},
+    Binding{KeyKind::Down, 0, Held::Nothing, Action::Down},
+    Binding{KeyKind::Char, U'n', Held::Control, Action::Down},
+    Binding{KeyKind::Home, 0, Held::Nothing, Action::LineStart},
+    Binding{KeyKind::Char, U'a', Held::Control, Action::LineStart},
+    Binding{KeyKind::End, 0, Held::Nothing, Action::LineEnd},
+    Binding{KeyKind::Char, U'e', Held::Control, Action::LineEnd},
+    Binding{KeyKind::Char, U'b', Held::Alt, Action::WordBack},
+    Binding{KeyKind::Left, 0, Held::Control, Action::WordBack},
+    Binding{KeyKind::Char, U'f', Held::Alt, Action::WordForward},
+    Binding{KeyKind::Right, 0, Held::Control, Action::WordForward},
+    Binding{KeyKind::Char, U'[', Held::Alt, Action::ParagraphBack},
+    Binding{KeyKind::Up, 0, Held::Control, Action::ParagraphBack},
+    Binding{KeyKind::Char, U']', Held::Alt, Action::ParagraphForward},
+    Binding{KeyKind::Down, 0, Held::Control, Action::ParagraphForward},
+    Binding{KeyKind::Char, U'<', Held::Alt, Action::TextStart},
+    Binding{KeyKind::Home, 0, Held::Control, Action::TextStart},
+    Binding{KeyKind::Char, U'>', Held::Alt, Action::TextEnd},
+    Binding{KeyKind::End, 0, Held::Control, Action::TextEnd},
+    Binding{KeyKind::PageUp, 0, Held::Nothing, Action::PageUp},
+    Binding{KeyKind::Char, U'v', Held::Alt, Action::PageUp},
+    Binding{KeyKind::PageDown, 0, Held::Nothing, Action::PageDown},
+    Binding{KeyKind::Char, U'v', Held::Control, Action::PageDown},
+};
 
 // Only characters that can stand inside a line: no line breaks or other controls,
 // no surrogates.
 bool is_insertable(char32_t c) {
   return !utf8::is_control(c) && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-}
-
-std::optional<Action> plain_key(const tui::KeyCode& code) {
-  switch (code.kind) {
-    case KeyKind::Char:
-      if (is_insertable(code.ch)) return Action::InsertCharacter;
-      return std::nullopt;
-    case KeyKind::Enter:
-      return Action::SplitLine;
-    case KeyKind::Tab:
-      return Action::InsertTab;
-    case KeyKind::Backspace:
-      return Action::DeleteBack;
-    case KeyKind::Delete:
-      return Action::DeleteForward;
-    case KeyKind::Left:
-      return Action::Left;
-    case KeyKind::Right:
-      return Action::Right;
-    case KeyKind::Up:
-      return Action::Up;
-    case KeyKind::Down:
-      return Action::Down;
-    case KeyKind::Home:
-      return Action::LineStart;
-    case KeyKind::End:
-      return Action::LineEnd;
-    case KeyKind::PageUp:
-      return Action::PageUp;
-    case KeyKind::PageDown:
-      return Action::PageDown;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<Action> control_key(const tui::KeyCode& code) {
-  switch (code.kind) {
-    case KeyKind::Char:
-      return control_character(code.ch);
-    case KeyKind::Left:
-      return Action::WordBack;
-    case KeyKind::Right:
-      return Action::WordForward;
-    case KeyKind::Up:
-      return Action::ParagraphBack;
-    case KeyKind::Down:
-      return Action::ParagraphForward;
-    case KeyKind::Home:
-      return Action::TextStart;
-    case KeyKind::End:
-      return Action::TextEnd;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<Action> alt_key(const tui::KeyCode& code) {
-  switch (code.kind) {
-    case KeyKind::Char:
-      return alt_character(code.ch);
-    case KeyKind::Backspace:
-      return Action::KillWordBack;
-    case KeyKind::Delete:
-      return Action::KillWordForward;
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -146,9 +77,18 @@ std::optional<Action> action_for(const tui::KeyEvent& key) {
   const bool control = has(key.modifiers, Modifiers::Control);
   const bool alt = has(key.modifiers, Modifiers::Alt);
   if (control && alt) return std::nullopt;
-  if (control) return control_key(key.code);
-  if (alt) return alt_key(key.code);
-  return plain_key(key.code);
+  const Held held = control ? Held::Control : alt ? Held::Alt : Held::Nothing;
+  if (held == Held::Nothing && key.code.kind == KeyKind::Char) {
+    if (is_insertable(key.code.ch)) return Action::InsertCharacter;
+    return std::nullopt;
+  }
+  for (const Binding& binding : BINDINGS) {
+    if (binding.kind == key.code.kind && binding.held == held &&
+        (binding.kind != KeyKind::Char || binding.ch == key.code.ch)) {
+      return binding.action;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace inkra::textarea

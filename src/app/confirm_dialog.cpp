@@ -1,0 +1,44 @@
+#include "app/confirm_dialog.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/blog_target.h"
+#include "app/loaders.h"
+
+namespace inkra::app {
+namespace {
+
+void delete_post(state::App& app, std::uint64_t post_id) {
+  const std::optional<BlogTarget> target = blog_target(app);
+  if (!target) return;
+  if (target->client.delete_post(target->slug, post_id)) load_posts(app);
+}
+
+}  // namespace
+
+void handle_confirm_key(state::App& app, tui::KeyCode code, tui::Modifiers) {
+  if (!app.confirm) return;
+  if (code.kind == tui::KeyKind::Esc ||
+      (code.kind == tui::KeyKind::Char && (code.ch == U'n' || code.ch == U'N'))) {
+    app.confirm.reset();
+  } else if (code.kind == tui::KeyKind::Char && (code.ch == U'y' || code.ch == U'Y')) {
+    const state::ConfirmAction action = std::move(*app.confirm);
+    app.confirm.reset();
+    run_confirm_action(app, action);
+  }
+}
+
+void run_confirm_action(state::App& app, const state::ConfirmAction& action) {
+  switch (action.kind) {
+    case state::ConfirmAction::Kind::Delete:
+      delete_post(app, action.post_id);
+      return;
+    case state::ConfirmAction::Kind::Publish:
+    case state::ConfirmAction::Kind::Unpublish:
+      // Seam for the editor: only its F6 opens these two dialogs, and it carries them out.
+      return;
+  }
+}
+
+}  // namespace inkra::app

@@ -271,13 +271,14 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
   const HttpClientOptions& options = impl_->options;
   auto url = parse_url(request.url, nullptr, options.schemes);
   if (!url) return tl::unexpected(std::move(url.error()));
+  // The fragment is never sent; dropping it lets the query be appended to the text.
+  curl_url_set(url->get(), CURLUPART_FRAGMENT, nullptr, 0);
+  std::string full_url = url_part(url->get(), CURLUPART_URL);
   if (!request.query.empty()) {
-    const std::string query = form_query(request.query);
-    if (curl_url_set(url->get(), CURLUPART_QUERY, query.c_str(), CURLU_APPENDQUERY) != CURLUE_OK) {
-      return fail("Invalid URL query");
-    }
+    // Appended as text: libcurl's own query appending rewrites the escapes in lower case.
+    full_url += url_part(url->get(), CURLUPART_QUERY).empty() ? '?' : '&';
+    full_url += form_query(request.query);
   }
-  const std::string full_url = url_part(url->get(), CURLUPART_URL);
 
   CURL* handle = impl_->handle.get();
   curl_easy_reset(handle);

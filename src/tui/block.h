@@ -18,12 +18,12 @@ struct Block {
   Borders borders = Borders::None;
   // Drawn in the top row, starting right of the top-left corner and cut before the
   // top-right one; left unless the line's alignment or `title_alignment` centres it.
-  std::optional<Line> title;
+  std::optional<Line> title = std::nullopt;
   Alignment title_alignment = Alignment::Left;
-  Style title_style;
-  Style border_style;
-  Style style;
-  Padding padding;
+  Style title_style = {};
+  Style border_style = {};
+  Style style = {};
+  Padding padding = {};
 
   // The area less the borders and the padding, each size stopping at 0.
   Rect inner(Rect area) const;

@@ -17,7 +17,7 @@ namespace inkra::tui {
 // prints the character in the cell before. A symbol never holds a control character.
 struct Cell {
   std::string symbol = " ";
-  Style style;
+  Style style = {};
 
   // True when this cell is the second half of the wide character to its left.
   bool is_continuation() const { return symbol.empty(); }

@@ -15,10 +15,10 @@ namespace inkra::tui {
 // lines below its last row are not drawn, and a line feed inside a span starts a new
 // row. A centred line wider than the area shows its beginning, cut like a left one.
 struct Paragraph {
-  std::vector<Line> lines;
-  std::optional<Block> block;
+  std::vector<Line> lines = {};
+  std::optional<Block> block = std::nullopt;
   // Laid over the whole area before the block and the lines.
-  Style style;
+  Style style = {};
   // For every line whose own alignment is unset.
   Alignment alignment = Alignment::Left;
 

@@ -27,8 +27,8 @@ constexpr bool has(Modifier set, Modifier wanted) {
 // How a cell looks. An unset colour is the terminal's default when it reaches the
 // screen; while styles are laid over one another it means "keep what lies below".
 struct Style {
-  std::optional<Color> fg;
-  std::optional<Color> bg;
+  std::optional<Color> fg = std::nullopt;
+  std::optional<Color> bg = std::nullopt;
   Modifier modifiers = Modifier::None;
 
   // This style with `over` laid on top: the colours `over` sets replace these, its

@@ -1,0 +1,215 @@
+#include "tui/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/buffer_assertions.h"
+#include "tui/block.h"
+#include "tui/paragraph.h"
+#include "tui/test_backend.h"
+
+namespace inkra::tui {
+namespace {
+
+using test::expect_lines;
+
+constexpr Color RED = rgb(247, 118, 142);
+constexpr Color BLUE = rgb(122, 162, 247);
+constexpr Color BG = rgb(22, 22, 30);
+constexpr std::string_view CLEAR = "\x1b[0m\x1b[2J";
+constexpr std::string_view HIDE = "\x1b[?25l";
+
+// What a terminal shows must be exactly the cells last drawn.
+void expect_screen_shows(const TestBackend& backend, const Terminal& terminal) {
+  EXPECT_EQ(test::buffer_lines(backend.buffer()), test::buffer_lines(terminal.last_buffer()));
+  EXPECT_TRUE(backend.buffer().cells() == terminal.last_buffer().cells());
+}
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  // Draws a frame and returns the bytes it wrote.
+  std::string draw(const std::function<void(Frame&)>& render) {
+    EXPECT_TRUE(terminal.draw(render).has_value());
+    return backend.take_written();
+  }
+
+  TestBackend backend{10, 3};
+  Terminal terminal{backend};
+};
+
+void blank(Frame&) {}
+
+TEST_F(TerminalTest, FirstFrameClearsAndWritesOnlyWhatIsNotBlank) {
+  const std::string bytes = draw([](Frame& frame) {
+    frame.buffer().set_string({8, 1}, "ab", {}, 2);
+  });
+  EXPECT_EQ(bytes, std::string(CLEAR) + "\x1b[2;9Hab" + std::string(HIDE));
+}
+
+TEST_F(TerminalTest, UnchangedFrameWritesNothing) {
+  const auto render = [](Frame& frame) {
+    frame.render_widget(Paragraph{.lines = {Line("hello", {.fg = RED})},
+                                  .block = Block{.borders = Borders::All, .style = {.bg = BG}}},
+                        frame.area());
+  };
+  draw(render);
+  EXPECT_EQ(draw(render), "");
+  const auto with_cursor = [&](Frame& frame) {
+    render(frame);
+    frame.set_cursor_position({3, 1});
+  };
+  EXPECT_EQ(draw(with_cursor), "\x1b[2;4H\x1b[?25h");
+  EXPECT_EQ(draw(with_cursor), "");
+}
+
+TEST_F(TerminalTest, OneChangedCellWritesAMoveTheColourAndTheCharacter) {
+  draw(blank);
+  EXPECT_EQ(draw([](Frame& frame) {
+              frame.buffer().set_string({4, 2}, "x", {.fg = RED}, 1);
+            }),
+            "\x1b[3;5H\x1b[38;2;247;118;142mx");
+  // Changing it back resets the colour it no longer has.
+  EXPECT_EQ(draw(blank), "\x1b[3;5H\x1b[0m ");
+}
+
+TEST_F(TerminalTest, MovesOnlyWhereTheNextChangeDoesNotFollowTheLast) {
+  draw(blank);
+  EXPECT_EQ(draw([](Frame& frame) {
+              frame.buffer().set_string({0, 0}, "ab", {}, 10);
+              frame.buffer().set_string({5, 0}, "世c", {}, 10);
+              frame.buffer().set_string({0, 1}, "d", {}, 10);
+            }),
+            "\x1b[1;1Hab\x1b[1;6H世c\x1b[2;1Hd");
+}
+
+TEST_F(TerminalTest, ChangesAttributesWithTheFewestCodes) {
+  struct Case {
+    const char* name;
+    Style first, second;
+    const char* change;
+  };
+  const Case cases[] = {
+      {"same style", {.fg = RED}, {.fg = RED}, ""},
+      {"new foreground", {.fg = RED}, {.fg = BLUE}, "\x1b[38;2;122;162;247m"},
+      {"added background",
+       {.fg = RED, .modifiers = Modifier::Bold},
+       {.fg = RED, .bg = BG, .modifiers = Modifier::Bold},
+       "\x1b[48;2;22;22;30m"},
+      {"added modifiers",
+       {.fg = RED},
+       {.fg = RED, .modifiers = Modifier::Italic | Modifier::Reversed},
+       "\x1b[3;7m"},
+      {"removed modifier",
+       {.fg = RED, .modifiers = Modifier::Bold},
+       {.fg = RED},
+       "\x1b[0;38;2;247;118;142m"},
+      {"removed foreground", {.fg = RED, .bg = BG}, {.bg = BG}, "\x1b[0;48;2;22;22;30m"},
+      {"everything removed", {.bg = BG, .modifiers = Modifier::Bold}, {}, "\x1b[0m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestBackend screen(4, 1);
+    Terminal term(screen);
+    ASSERT_TRUE(term.draw(blank));
+    screen.take_written();
+    ASSERT_TRUE(term.draw([&](Frame& frame) {
+      frame.buffer().set_string({0, 0}, "a", c.first, 1);
+      frame.buffer().set_string({1, 0}, "b", c.second, 1);
+    }));
+    const std::string bytes = screen.take_written();
+    const std::size_t a = bytes.find('a');
+    ASSERT_NE(a, std::string::npos);
+    EXPECT_EQ(bytes.substr(a + 1), c.change + std::string("b"));
+    EXPECT_EQ(screen.buffer().cell({0, 0})->style, c.first);
+    EXPECT_EQ(screen.buffer().cell({1, 0})->style, c.second);
+  }
+}
+
+TEST_F(TerminalTest, CursorIsShownWhereTheFrameSetsItAndHiddenOtherwise) {
+  draw(blank);
+  EXPECT_EQ(backend.cursor(), std::nullopt);
+  EXPECT_EQ(draw([](Frame& frame) { frame.set_cursor_position({2, 1}); }), "\x1b[2;3H\x1b[?25h");
+  EXPECT_EQ(backend.cursor(), (Position{2, 1}));
+  // Writing cells moves the terminal's cursor, so it is put back afterwards.
+  EXPECT_EQ(draw([](Frame& frame) {
+              frame.buffer().set_string({0, 0}, "a", {}, 1);
+              frame.set_cursor_position({2, 1});
+            }),
+            "\x1b[1;1Ha\x1b[2;3H");
+  EXPECT_EQ(draw([](Frame& frame) { frame.buffer().set_string({0, 0}, "a", {}, 1); }), HIDE);
+  EXPECT_EQ(backend.cursor(), std::nullopt);
+}
+
+TEST_F(TerminalTest, ScreenFollowsWideCharactersReplacingEachOther) {
+  const std::vector<std::string> frames = {"世界ab", "a世界b", "ab世界", "世a界", "abcdef"};
+  for (const std::string& text : frames) {
+    SCOPED_TRACE(text);
+    draw([&](Frame& frame) { frame.buffer().set_string({1, 1}, text, {.bg = BG}, 10); });
+    expect_screen_shows(backend, terminal);
+  }
+}
+
+TEST_F(TerminalTest, ResizeClearsAndRedrawsTheWholeScreen) {
+  const auto render = [](Frame& frame) {
+    frame.render_widget(Block{.borders = Borders::All}, frame.area());
+  };
+  draw(render);
+  backend.resize(6, 2);
+  const std::string bytes = draw(render);
+  EXPECT_EQ(bytes.substr(0, CLEAR.size()), CLEAR);
+  expect_lines(backend.buffer(), {"┌────┐", "└────┘"});
+  expect_screen_shows(backend, terminal);
+}
+
+TEST_F(TerminalTest, FailedWriteIsAnErrorAndTheNextDrawStartsOver) {
+  const auto text = [](const char* shown) {
+    return [shown](Frame& frame) { frame.buffer().set_string({0, 0}, shown, {}, 3); };
+  };
+  draw(text("abc"));
+  backend.fail_writes(true);
+  const Status failed = terminal.draw(text("xyz"));
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().message(), "Failed to draw the frame");
+  backend.fail_writes(false);
+  // Nothing of the failed frame may count as shown: the same frame is sent whole.
+  EXPECT_EQ(draw(text("xyz")), std::string(CLEAR) + "\x1b[1;1Hxyz" + std::string(HIDE));
+  expect_screen_shows(backend, terminal);
+}
+
+TEST(Terminal, UnreadableSizeIsAnError) {
+  struct NoSize final : Backend {
+    Result<Size> size() override { return fail("not a terminal"); }
+    Status write(std::string_view) override { return {}; }
+    Status flush() override { return {}; }
+  } backend;
+  Terminal terminal(backend);
+  bool rendered = false;
+  const Status status = terminal.draw([&](Frame&) { rendered = true; });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().chain(),
+            (std::vector<std::string>{"Failed to read the terminal size", "not a terminal"}));
+  EXPECT_FALSE(rendered);
+}
+
+TEST_F(TerminalTest, NoControlCharacterOfACellReachesTheTerminal) {
+  const std::string bytes = draw([](Frame& frame) {
+    frame.buffer().set_string({0, 0}, "\x1b[31m", {}, 10);
+    // Even a symbol put into a cell by hand is cleaned on the way out.
+    frame.buffer().cell({0, 1})->symbol = "\x1b\u009B";
+  });
+  EXPECT_EQ(bytes,
+            std::string(CLEAR) + "\x1b[1;1H\uFFFD[31m\x1b[2;1H\uFFFD\uFFFD" + std::string(HIDE));
+}
+
+TEST_F(TerminalTest, ZeroSizedScreenDrawsNothing) {
+  backend.resize(0, 0);
+  EXPECT_EQ(draw([](Frame& frame) {
+              frame.render_widget(Paragraph{.lines = {"x"}}, frame.area());
+              frame.buffer().set_string({0, 0}, "x", {}, 1);
+            }),
+            std::string(CLEAR) + std::string(HIDE));
+}
+
+}  // namespace
+}  // namespace inkra::tui

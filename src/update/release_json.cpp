@@ -1,0 +1,122 @@
+#include "update/release_json.h"
+
+#include <optional>
+#include <string>
+
+#include "api/json_reader.h"
+#include "update/update_error.h"
+
+namespace inkra::update {
+namespace {
+
+using api::JsonReader;
+
+// Reads a member's value once; a second occurrence of the key is refused.
+template <auto read, class T>
+Status read_once(JsonReader& reader, std::string_view key, std::string_view record,
+                 std::optional<T>& field) {
+  if (field) return reader.failure("duplicate field `" + std::string(key) + "`");
+  reader.set_label({key, record});
+  auto value = read(reader);
+  if (!value) return tl::unexpected(std::move(value.error()));
+  field = std::move(*value);
+  return {};
+}
+
+template <class T>
+Result<T> required(JsonReader& reader, std::optional<T>& field, std::string_view key) {
+  if (!field) return reader.failure("missing field `" + std::string(key) + "`");
+  return std::move(*field);
+}
+
+Result<std::string> read_string(JsonReader& reader) {
+  return reader.read_string();
+}
+
+Result<std::optional<std::string>> read_nullable_string(JsonReader& reader) {
+  return api::read_optional<&JsonReader::read_string>(reader);
+}
+
+Result<ReleaseAsset> read_asset(JsonReader& reader) {
+  constexpr std::string_view RECORD = "struct ReleaseAsset";
+  auto container = reader.open_object(RECORD);
+  if (!container) return tl::unexpected(std::move(container.error()));
+  std::optional<std::string> name;
+  std::optional<std::string> url;
+  std::optional<std::optional<std::string>> digest;
+  std::string key;
+  for (;;) {
+    auto more = reader.next_member(*container, key);
+    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!*more) break;
+    Status read = key == "name" ? read_once<read_string>(reader, "name", RECORD, name)
+                  : key == "browser_download_url"
+                      ? read_once<read_string>(reader, "browser_download_url", RECORD, url)
+                  : key == "digest"
+                      ? read_once<read_nullable_string>(reader, "digest", RECORD, digest)
+                      : reader.skip_value();
+    if (!read) return tl::unexpected(std::move(read.error()));
+  }
+  auto asset_name = required(reader, name, "name");
+  if (!asset_name) return tl::unexpected(std::move(asset_name.error()));
+  auto asset_url = required(reader, url, "browser_download_url");
+  if (!asset_url) return tl::unexpected(std::move(asset_url.error()));
+  return ReleaseAsset{std::move(*asset_name), std::move(*asset_url),
+                      digest ? std::move(*digest) : std::nullopt};
+}
+
+Result<std::vector<ReleaseAsset>> read_assets(JsonReader& reader) {
+  return api::read_list<read_asset>(reader);
+}
+
+// The tag without its leading 'v', the form versions are compared and shown in.
+std::string version_of_tag(std::string_view tag) {
+  if (tag.starts_with('v')) tag.remove_prefix(1);
+  return std::string(tag);
+}
+
+Result<Release> read_release(JsonReader& reader) {
+  constexpr std::string_view RECORD = "struct Release";
+  auto container = reader.open_object(RECORD);
+  if (!container) return tl::unexpected(std::move(container.error()));
+  std::optional<std::string> tag;
+  std::optional<std::vector<ReleaseAsset>> assets;
+  std::string key;
+  for (;;) {
+    auto more = reader.next_member(*container, key);
+    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!*more) break;
+    Status read = key == "tag_name" ? read_once<read_string>(reader, "tag_name", RECORD, tag)
+                  : key == "assets" ? read_once<read_assets>(reader, "assets", RECORD, assets)
+                                    : reader.skip_value();
+    if (!read) return tl::unexpected(std::move(read.error()));
+  }
+  auto tag_name = required(reader, tag, "tag_name");
+  if (!tag_name) return tl::unexpected(std::move(tag_name.error()));
+  Release release;
+  release.version = version_of_tag(*tag_name);
+  if (assets) release.assets = std::move(*assets);
+  return release;
+}
+
+Result<std::vector<Release>> read_releases(JsonReader& reader) {
+  return api::read_list<read_release>(reader);
+}
+
+template <class T>
+Result<T> as_json_error(Result<T> result) {
+  if (!result) return fail_with(ErrorKind::Json, result.error().message());
+  return result;
+}
+
+}  // namespace
+
+Result<Release> read_release_body(std::string_view body) {
+  return as_json_error(api::read_document(body, read_release));
+}
+
+Result<std::vector<Release>> read_release_list_body(std::string_view body) {
+  return as_json_error(api::read_document(body, read_releases));
+}
+
+}  // namespace inkra::update

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "api/http.h"
+#include "base/error.h"
+#include "update/release.h"
+
+namespace inkra::update {
+
+// The release repository on the release source's REST API, asked without an access token.
+class ReleaseSource {
+ public:
+  // A source for `owner`/`repo` below `api_url` (a trailing '/' is dropped), sending
+  // with the scheme policy of this build; an HttpClientError when no client can be made.
+  static Result<ReleaseSource> create(std::string api_url, std::string_view owner,
+                                      std::string_view repo);
+
+  // Every release of the first answer page, in the source's order (newest first).
+  Result<std::vector<Release>> list_releases() const;
+
+  // The release the source marks as latest.
+  Result<Release> latest_release() const;
+
+  // The asset's bytes; an answer larger than the download cap fails.
+  Result<std::string> download(const ReleaseAsset& asset) const;
+
+ private:
+  ReleaseSource(api::HttpClient client, std::string releases_url)
+      : client_(std::move(client)), releases_url_(std::move(releases_url)) {}
+
+  Result<std::string> fetch(const std::string& url, std::string_view accept) const;
+
+  api::HttpClient client_;
+  std::string releases_url_;
+};
+
+}  // namespace inkra::update

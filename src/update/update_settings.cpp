@@ -1,0 +1,17 @@
+#include "update/update_settings.h"
+
+#include "base/build_settings.h"
+#include "update/source_address.h"
+#include "update/version.h"
+
+namespace inkra::update {
+
+UpdateSettings default_update_settings() {
+  UpdateSettings settings;
+  settings.current_version = std::string(VERSION);
+  settings.target = std::string(build::TARGET_TRIPLE);
+  settings.api_url = release_api_url();
+  return settings;
+}
+
+}  // namespace inkra::update

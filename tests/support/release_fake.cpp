@@ -1,0 +1,198 @@
+#include "support/release_fake.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace inkra::testing {
+namespace {
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string asset_json(const FakeAsset& asset) {
+  std::string out =
+      "{\"url\":\"https://api.invalid/asset\",\"id\":7,\"name\":" + json_string(asset.name) +
+      ",\"label\":null,\"size\":1024";
+  if (asset.digest) out += ",\"digest\":" + json_string(*asset.digest);
+  return out + ",\"browser_download_url\":" + json_string(asset.url) + "}";
+}
+
+}  // namespace
+
+std::optional<std::string> RecordedRequest::header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.size() == name.size() && ::strncasecmp(key.data(), name.data(), name.size()) == 0) {
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+struct ReleaseFake::Server {
+  httplib::Server http;
+  int port = 0;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::map<std::string, FakeAnswer> answers;
+  std::vector<RecordedRequest> requests;
+};
+
+ReleaseFake::ReleaseFake() : server_(std::make_unique<Server>()) {
+  Server& server = *server_;
+  server.http.Get(".*", [&server](const httplib::Request& request, httplib::Response& response) {
+    std::lock_guard lock(server.mutex);
+    RecordedRequest recorded{request.method, request.path, {}};
+    for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
+    server.requests.push_back(std::move(recorded));
+    const auto found = server.answers.find(request.path);
+    if (found == server.answers.end()) {
+      response.status = 404;
+      response.set_content("{\"message\":\"Not Found\"}", "application/json");
+      return;
+    }
+    response.status = found->second.status;
+    for (const auto& [name, value] : found->second.headers) response.set_header(name, value);
+    response.set_content(found->second.body, found->second.content_type);
+  });
+  server.port = server.http.bind_to_any_port("127.0.0.1");
+  if (server.port <= 0) throw std::runtime_error("release fake: cannot bind 127.0.0.1");
+  server.thread = std::thread([&server] { server.http.listen_after_bind(); });
+  // stop() is a no-op until the accept loop runs, so the destructor needs it running.
+  while (!server.http.is_running()) std::this_thread::yield();
+}
+
+ReleaseFake::~ReleaseFake() {
+  server_->http.stop();
+  server_->thread.join();
+}
+
+std::string ReleaseFake::url() const {
+  return "http://127.0.0.1:" + std::to_string(server_->port);
+}
+
+void ReleaseFake::answer(std::string path, FakeAnswer answer) {
+  std::lock_guard lock(server_->mutex);
+  server_->answers[std::move(path)] = std::move(answer);
+}
+
+std::vector<RecordedRequest> ReleaseFake::requests() const {
+  std::lock_guard lock(server_->mutex);
+  return server_->requests;
+}
+
+int closed_loopback_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) throw std::runtime_error("closed_loopback_port: no socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    ::close(fd);
+    throw std::runtime_error("closed_loopback_port: cannot bind");
+  }
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+std::string release_json(const FakeRelease& release) {
+  std::string out = "{\"url\":\"https://api.invalid/release\",\"id\":42,\"tag_name\":" +
+                    json_string(release.tag) +
+                    ",\"name\":" + json_string("Release " + release.tag) +
+                    ",\"draft\":false,\"prerelease\":false,\"author\":{\"login\":\"maker\","
+                    "\"id\":1},\"assets\":[";
+  for (std::size_t i = 0; i < release.assets.size(); ++i) {
+    if (i > 0) out += ',';
+    out += asset_json(release.assets[i]);
+  }
+  return out + "],\"body\":\"Notes\\nwith lines\"}";
+}
+
+std::string release_list_json(const std::vector<FakeRelease>& releases) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < releases.size(); ++i) {
+    if (i > 0) out += ',';
+    out += release_json(releases[i]);
+  }
+  return out + "]";
+}
+
+std::string make_tar_gz(const std::vector<TarEntry>& entries) {
+  std::string out;
+  archive* writer = archive_write_new();
+  archive_write_add_filter_gzip(writer);
+  archive_write_set_format_pax_restricted(writer);
+  archive_write_set_bytes_in_last_block(writer, 1);
+  const auto append = [](archive*, void* target, const void* buffer, size_t size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(buffer), size);
+    return static_cast<la_ssize_t>(size);
+  };
+  if (archive_write_open(writer, &out, nullptr, append, nullptr) != ARCHIVE_OK) {
+    throw std::runtime_error(archive_error_string(writer));
+  }
+  for (const TarEntry& item : entries) {
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname(entry, item.path.c_str());
+    archive_entry_set_perm(entry, item.mode);
+    switch (item.type) {
+      case TarEntry::Type::File:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(item.contents.size()));
+        break;
+      case TarEntry::Type::Directory:
+        archive_entry_set_filetype(entry, AE_IFDIR);
+        break;
+      case TarEntry::Type::Symlink:
+        archive_entry_set_filetype(entry, AE_IFLNK);
+        archive_entry_set_symlink(entry, item.link_target.c_str());
+        break;
+      case TarEntry::Type::Hardlink:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_hardlink(entry, item.link_target.c_str());
+        break;
+      case TarEntry::Type::CharDevice:
+        archive_entry_set_filetype(entry, AE_IFCHR);
+        archive_entry_set_rdev(entry, makedev(1, 3));
+        break;
+    }
+    if (archive_write_header(writer, entry) != ARCHIVE_OK) {
+      throw std::runtime_error(archive_error_string(writer));
+    }
+    if (!item.contents.empty()) {
+      archive_write_data(writer, item.contents.data(), item.contents.size());
+    }
+    archive_entry_free(entry);
+  }
+  archive_write_close(writer);
+  archive_write_free(writer);
+  return out;
+}
+
+}  // namespace inkra::testing

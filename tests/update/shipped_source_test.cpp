@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "base/build_settings.h"
+#include "update/source_address.h"
+
+namespace inkra::update {
+namespace {
+
+// Linked against the shipped library: no run-time setting may redirect it.
+TEST(ShippedReleaseSource, IgnoresTheTestAddressAndAllowsHttpsOnly) {
+  ::setenv("INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:9", 1);
+  EXPECT_EQ(release_api_url(), build::RELEASE_API_URL);
+  ::unsetenv("INKRA_TEST_RELEASE_API_URL");
+  EXPECT_EQ(release_scheme_policy(), api::SchemePolicy::HttpsOnly);
+}
+
+}  // namespace
+}  // namespace inkra::update

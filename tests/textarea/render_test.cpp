@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "marked_text.h"
+#include "support/buffer_assertions.h"
 #include "textarea/text_area.h"
 #include "textarea/viewport.h"
 #include "tui/buffer.h"
+#include "tui/frame.h"
 
 namespace inkra::textarea {
 namespace {
@@ -17,18 +19,6 @@ using tui::KeyKind;
 
 const tui::Style REVERSED{
     .fg = std::nullopt, .bg = std::nullopt, .modifiers = tui::Modifier::Reversed};
-
-// The symbols of every row of the buffer, a wide character's continuation adding none.
-std::vector<std::string> rows_of(const tui::Buffer& buffer) {
-  std::vector<std::string> rows;
-  const tui::Rect area = buffer.area();
-  for (std::uint16_t y = area.y; y < area.bottom(); ++y) {
-    std::string row;
-    for (std::uint16_t x = area.x; x < area.right(); ++x) row += buffer.cell({x, y})->symbol;
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Which cells of row `y` carry `modifier`, as '#' for yes and '.' for no.
 std::string marks_of(const tui::Buffer& buffer, std::uint16_t y, tui::Modifier modifier) {
@@ -47,12 +37,15 @@ tui::Buffer rendered(const TextArea& area, std::uint16_t width, std::uint16_t he
 }
 
 std::vector<std::string> drawn(const TextArea& area, std::uint16_t width, std::uint16_t height) {
-  return rows_of(rendered(area, width, height));
+  return test::buffer_lines(rendered(area, width, height));
 }
 
-TEST(TextAreaRender, DrawsLinesTabsAndWideCharactersFromTheLeftEdge) {
-  TextArea area({"a\tb", "世x", "ab\t\tc"});
-  EXPECT_EQ(drawn(area, 6, 4), (std::vector<std::string>{"a   b ", "世x   ", "ab    ", "      "}));
+static_assert(tui::Widget<TextArea>, "screens draw the area through a read-only reference");
+
+TEST(TextAreaRender, DrawsLinesTabsWideCharactersAndMarksFromTheLeftEdge) {
+  TextArea area({"a\tb", "世x", "ab\t\tc", "e\u0301x"});
+  test::expect_lines(rendered(area, 6, 5),
+                     {"a   b ", "世x   ", "ab    ", "e\u0301x    ", "      "});
 }
 
 TEST(TextAreaRender, AWideCharacterCutByAnEdgeShowsAsBlank) {
@@ -72,10 +65,10 @@ TEST(TextAreaRender, StylesTextCursorLineAndCursorCell) {
   TextArea area = area_from("ab\ncd|", {.text_style = text, .cursor_line_style = line});
   const tui::Buffer buffer = rendered(area, 4, 3);
 
-  EXPECT_EQ(buffer.cell({0, 0})->style, text);
-  EXPECT_EQ(buffer.cell({3, 2})->style, text) << "the text style covers rows past the text";
-  EXPECT_EQ(buffer.cell({0, 1})->style, text.patch(line));
-  EXPECT_EQ(buffer.cell({2, 1})->style, text.patch(line).patch(REVERSED));
+  test::expect_style_in(buffer, {0, 0, 4, 1}, text);
+  test::expect_style_in(buffer, {0, 2, 4, 1}, text);
+  test::expect_style_in(buffer, {0, 1, 2, 1}, text.patch(line));
+  test::expect_style_at(buffer, {2, 1}, text.patch(line).patch(REVERSED));
   EXPECT_EQ(buffer.cell({2, 1})->symbol, " ") << "at a line's end the cursor is a blank";
   EXPECT_EQ(marks_of(buffer, 0, tui::Modifier::Reversed), "....");
   EXPECT_EQ(marks_of(buffer, 1, tui::Modifier::Reversed), "..#.");
@@ -115,13 +108,13 @@ TEST(TextAreaRender, ScrollsRowsJustEnoughToKeepTheCursorInView) {
 TEST(TextAreaRender, ScrollsColumnsByDisplayCellsNotBytes) {
   TextArea area = area_from("ééééééééé|");
   tui::Buffer end_view = rendered(area, 4, 1);
-  EXPECT_EQ(rows_of(end_view), std::vector<std::string>{"ééé "});
+  EXPECT_EQ(test::buffer_lines(end_view), std::vector<std::string>{"ééé "});
   EXPECT_EQ(marks_of(end_view, 0, tui::Modifier::Reversed), "...#");
   EXPECT_EQ(area.scroll(), (Scroll{0, 6}));
 
   area.input(key(KeyKind::Home));
   tui::Buffer start_view = rendered(area, 4, 1);
-  EXPECT_EQ(rows_of(start_view), std::vector<std::string>{"éééé"});
+  EXPECT_EQ(test::buffer_lines(start_view), std::vector<std::string>{"éééé"});
   EXPECT_EQ(marks_of(start_view, 0, tui::Modifier::Reversed), "#...");
 }
 
@@ -130,7 +123,7 @@ TEST(TextAreaRender, ShowsThePlaceholderOnlyWhileTheTextIsEmpty) {
       .fg = tui::rgb(7, 7, 7), .bg = std::nullopt, .modifiers = tui::Modifier::None};
   TextArea area({}, {.placeholder = "Write", .placeholder_style = grey});
   const tui::Buffer buffer = rendered(area, 6, 1);
-  EXPECT_EQ(rows_of(buffer), std::vector<std::string>{"Write "});
+  EXPECT_EQ(test::buffer_lines(buffer), std::vector<std::string>{"Write "});
   EXPECT_EQ(buffer.cell({1, 0})->style.fg, tui::rgb(7, 7, 7));
   EXPECT_EQ(marks_of(buffer, 0, tui::Modifier::Reversed), "#.....");
 
@@ -142,10 +135,10 @@ TEST(TextAreaRender, DrawsOnlyInsideTheGivenAreaAndTheBuffer) {
   TextArea area({"abcdef"});
   tui::Buffer buffer(tui::Rect{0, 0, 5, 2});
   area.render(tui::Rect{2, 1, 10, 10}, buffer);
-  EXPECT_EQ(rows_of(buffer), (std::vector<std::string>{"     ", "  abc"}));
+  EXPECT_EQ(test::buffer_lines(buffer), (std::vector<std::string>{"     ", "  abc"}));
   area.render(tui::Rect{0, 0, 0, 0}, buffer);
   area.render(tui::Rect{9, 9, 3, 3}, buffer);
-  EXPECT_EQ(rows_of(buffer), (std::vector<std::string>{"     ", "  abc"}));
+  EXPECT_EQ(test::buffer_lines(buffer), (std::vector<std::string>{"     ", "  abc"}));
 }
 
 TEST(FollowCursor, MovesTheScrollJustEnough) {

@@ -20,10 +20,14 @@ namespace inkra::textarea {
 
 // How a text area looks and behaves; every field has the widget's default.
 struct TextAreaOptions {
+  // Laid over the whole area.
   tui::Style text_style{};
+  // Laid over the cells of the cursor.
   tui::Style cursor_style{
       .fg = std::nullopt, .bg = std::nullopt, .modifiers = tui::Modifier::Reversed};
+  // Laid over the cursor's row, under the matches and the cursor.
   tui::Style cursor_line_style{};
+  // Laid over the cells of every match of the search pattern.
   tui::Style search_match_style{
       .fg = tui::rgb(0, 0, 0), .bg = tui::rgb(255, 215, 0), .modifiers = tui::Modifier::None};
   // Shown in `placeholder_style` while the text is one empty line.

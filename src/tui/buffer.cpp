@@ -134,11 +134,14 @@ void Buffer::reset(Rect area) {
 }
 
 void Buffer::set_style(Rect area, const Style& style) {
+  // Laying the empty style changes nothing; every paragraph without a style of its own
+  // would otherwise walk its whole area for nothing.
+  if (style == Style{}) return;
   const Rect covered = area.intersection(area_);
   for (std::uint16_t y = covered.y; y < covered.bottom(); ++y) {
-    for (std::uint16_t x = covered.x; x < covered.right(); ++x) {
-      Cell& cell = cells_[index_of({x, y})];
-      cell.style = cell.style.patch(style);
+    const auto row = cells_.begin() + static_cast<std::ptrdiff_t>(index_of({covered.x, y}));
+    for (auto cell = row; cell != row + (covered.right() - covered.x); ++cell) {
+      cell->style = cell->style.patch(style);
     }
   }
 }

@@ -202,6 +202,31 @@ TEST(ApiClientTest, ReturnsTheServicesRecords) {
   EXPECT_EQ(blogs->data[0].slug, "my-blog");
 }
 
+TEST(ApiClientTest, PagesFollowThePageNumber) {
+  ServiceFixture fixture;
+  fixture.service.set_page_size(2);
+  for (const char* title : {"b", "c", "d", "e"}) {
+    Post post;
+    post.title = title;
+    post.slug = title;
+    fixture.service.add_post("my-blog", post);
+  }
+  const ApiClient client = fixture.client();
+  const struct {
+    std::uint32_t page;
+    std::vector<std::string> titles;
+  } cases[] = {{1, {"Hello", "b"}}, {3, {"e"}}, {4, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const auto page = client.list_posts("my-blog", c.page, std::nullopt);
+    ASSERT_TRUE(page) << render_chain(page.error());
+    std::vector<std::string> titles;
+    for (const Post& post : page->data) titles.push_back(post.title);
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(page->meta, (PaginationMeta{c.page, 3, 2, 5}));
+  }
+}
+
 TEST(ApiClientTest, BaseUrlTrailingSlashesAndPathPrefix) {
   ServiceFixture fixture;
   const std::string base = fixture.service.base_url();

@@ -467,6 +467,8 @@ FakeService::FakeService() : state_(std::make_unique<detail::FakeServiceState>()
   state.server.Put(any, handler);
   state.server.Delete(any, handler);
   state.server.Patch(any, handler);
+  // Without it, a head and a body written apart wait for a delayed acknowledgement.
+  state.server.set_tcp_nodelay(true);
   state.port = state.server.bind_to_any_port("127.0.0.1");
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });
   // stop() only ends a server that is already running.

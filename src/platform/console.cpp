@@ -127,12 +127,10 @@ Status hide_cursor() {
 }
 
 Result<ConsoleSize> console_size() {
-  constexpr const char* what = "Failed to read the console size";
   winsize size{};
   if (ioctl(console_state.output_fd, TIOCGWINSZ, &size) != 0) {
-    return fail(what, system_error(errno));
+    return fail("Failed to read the console size", system_error(errno));
   }
-  if (size.ws_col == 0 || size.ws_row == 0) return fail(what, Error("The console reports no size"));
   return ConsoleSize{size.ws_col, size.ws_row};
 }
 

@@ -57,7 +57,8 @@ Status show_cursor();
 // Hides the cursor (ESC[?25l).
 Status hide_cursor();
 
-// The output terminal's size; an error when the output is no terminal or reports 0x0.
+// The output terminal's size as it reports it (0 by 0 when it does not know); an error
+// when the output is no terminal.
 Result<ConsoleSize> console_size();
 
 // Writes every byte to the output, retrying after interruptions and partial writes.

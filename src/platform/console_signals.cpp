@@ -39,7 +39,10 @@ void restore_and_reraise(int signal_number) {
   }
   if (console_state.alternate_screen != 0) write_all(sequence::LEAVE_ALTERNATE_SCREEN);
   if (console_state.mouse_capture != 0) write_all(sequence::DISABLE_MOUSE_CAPTURE);
-  if (console_state.cursor_hidden != 0) write_all(sequence::SHOW_CURSOR);
+  // Shown whatever we recorded: a full-screen drawing may have hidden it on its own.
+  if (console_state.cursor_hidden != 0 || console_state.alternate_screen != 0) {
+    write_all(sequence::SHOW_CURSOR);
+  }
   errno = saved_errno;
   signal(signal_number, SIG_DFL);
   raise(signal_number);

@@ -215,7 +215,7 @@ std::optional<Event> control_sequence_event(std::string_view body, char final) {
 
 std::optional<KeyEvent> ss3_key(std::string_view body, char final) {
   const auto parameters = parse_parameters(body);
-  if (!parameters || parameters->count > 1) return std::nullopt;
+  if (!parameters) return std::nullopt;
   const auto code = letter_key(final);
   if (!code) return std::nullopt;
   return KeyEvent{*code, key_modifiers(parameters->at(0, 1))};

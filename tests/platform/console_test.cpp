@@ -112,15 +112,24 @@ TEST_F(ConsoleTest, SizeIsTheOutputTerminalsWindowSize) {
   ASSERT_EQ(ioctl(slave_, TIOCSWINSZ, &size), 0);
   EXPECT_EQ(console_size(), (ConsoleSize{117, 31}));
 
-  const winsize none{};
-  ASSERT_EQ(ioctl(slave_, TIOCSWINSZ, &none), 0);
-  const auto unknown = console_size();
-  ASSERT_FALSE(unknown);
-  EXPECT_EQ(unknown.error().message(), "Failed to read the console size");
+  // A terminal that does not know its size says so with zeros, and that is no failure.
+  const winsize unknown{};
+  ASSERT_EQ(ioctl(slave_, TIOCSWINSZ, &unknown), 0);
+  EXPECT_EQ(console_size(), (ConsoleSize{0, 0}));
 }
 
 TEST_F(ConsoleTest, RestoresTheConsoleWhenTheProgramIsTerminated) {
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
+  const std::string full_screen = std::string(sequence::ENTER_ALTERNATE_SCREEN) +
+                                  std::string(sequence::ENABLE_MOUSE_CAPTURE) +
+                                  std::string(sequence::HIDE_CURSOR);
+  const std::string restore = std::string(sequence::LEAVE_ALTERNATE_SCREEN) +
+                              std::string(sequence::DISABLE_MOUSE_CAPTURE) +
+                              std::string(sequence::SHOW_CURSOR);
+  const struct {
+    int signal_number;
+    bool cursor_hidden_by_drawing;  // the hide written as plain output, not by hide_cursor
+  } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGQUIT, false}, {SIGTERM, true}};
+  for (const auto& c : cases) {
     const termios found = settings();
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -128,24 +137,25 @@ TEST_F(ConsoleTest, RestoresTheConsoleWhenTheProgramIsTerminated) {
       // The child reports only through how it ends; SIGQUIT must leave no core file.
       const rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
-      if (!enable_raw_mode() || !enter_alternate_screen() || !enable_mouse_capture() ||
-          !hide_cursor()) {
+      const auto hide = [&] {
+        return c.cursor_hidden_by_drawing ? write_console(sequence::HIDE_CURSOR) : hide_cursor();
+      };
+      if (!enable_raw_mode() || !enter_alternate_screen() || !enable_mouse_capture() || !hide()) {
         _exit(2);
       }
-      raise(signal_number);
+      raise(c.signal_number);
       _exit(3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << signal_number << " status " << status;
-    EXPECT_EQ(WTERMSIG(status), signal_number);
-    EXPECT_TRUE(same_settings(settings(), found)) << "signal " << signal_number;
-    EXPECT_EQ(output(),
-              std::string(sequence::ENTER_ALTERNATE_SCREEN) +
-                  std::string(sequence::ENABLE_MOUSE_CAPTURE) + std::string(sequence::HIDE_CURSOR) +
-                  std::string(sequence::LEAVE_ALTERNATE_SCREEN) +
-                  std::string(sequence::DISABLE_MOUSE_CAPTURE) + std::string(sequence::SHOW_CURSOR))
-        << "signal " << signal_number;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << c.signal_number << " status " << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal_number);
+    EXPECT_TRUE(same_settings(settings(), found)) << "signal " << c.signal_number;
+    const std::string written = output();
+    EXPECT_TRUE(written.ends_with(restore)) << "signal " << c.signal_number;
+    if (!c.cursor_hidden_by_drawing) {
+      EXPECT_EQ(written, full_screen + restore) << "signal " << c.signal_number;
+    }
   }
 }
 

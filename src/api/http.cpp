@@ -185,8 +185,14 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return length;
 }
 
+// Returns true when the text cannot end a header line early or be cut short.
+bool is_single_line(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 // The request's headers over the client's defaults, in libcurl's "Name: value" form.
-HeaderList header_list(const std::vector<HttpHeader>& defaults, const HttpRequest& request) {
+Result<HeaderList> header_list(const std::vector<HttpHeader>& defaults,
+                               const HttpRequest& request) {
   std::vector<HttpHeader> merged = request.headers;
   for (const HttpHeader& fallback : defaults) {
     const bool overridden = std::any_of(merged.begin(), merged.end(), [&](const HttpHeader& h) {
@@ -194,21 +200,25 @@ HeaderList header_list(const std::vector<HttpHeader>& defaults, const HttpReques
     });
     if (!overridden) merged.push_back(fallback);
   }
-  if (request.body) {
-    merged.push_back({"Content-Type", request.body->content_type});
-  }
-  curl_slist* list = nullptr;
-  auto add = [&list](const std::string& line) {
-    if (curl_slist* grown = curl_slist_append(list, line.c_str())) list = grown;
-  };
+  if (request.body) merged.push_back({"Content-Type", request.body->content_type});
+  std::vector<std::string> lines;
   for (const HttpHeader& header : merged) {
+    if (header.name.empty() || !is_single_line(header.name) || !is_single_line(header.value)) {
+      return fail("Invalid header \"" + header.name + "\"");
+    }
     // libcurl drops "Name:" but sends "Name;" as the header with an empty value.
-    add(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
+    lines.push_back(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
   }
   // No "Expect: 100-continue" round trip, and no form type on a bodyless POST.
-  add("Expect:");
-  if (!request.body) add("Content-Type:");
-  return HeaderList(list);
+  lines.emplace_back("Expect:");
+  if (!request.body) lines.emplace_back("Content-Type:");
+  HeaderList list;
+  for (const std::string& line : lines) {
+    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+    if (grown == nullptr) return fail("Out of memory building request headers");
+    if (!list) list.reset(grown);
+  }
+  return list;
 }
 
 void set_method(CURL* handle, const HttpRequest& request) {
@@ -284,7 +294,8 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
   curl_easy_reset(handle);
   Transfer transfer{
       .handle = handle, .policy = options.schemes, .max_body_bytes = options.max_body_bytes};
-  const HeaderList headers = header_list(options.default_headers, request);
+  const Result<HeaderList> headers = header_list(options.default_headers, request);
+  if (!headers) return tl::unexpected(headers.error());
   char detail[CURL_ERROR_SIZE] = {};
   const char* protocols = options.schemes == SchemePolicy::HttpsOnly ? "https" : "http,https";
 
@@ -296,7 +307,7 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers->get());
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);

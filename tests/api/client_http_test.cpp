@@ -139,6 +139,19 @@ TEST(HttpRequestTest, RequestHeadersReplaceDefaultsOfTheSameName) {
   EXPECT_EQ(seen.header("Authorization"), "Bearer secret");
 }
 
+TEST(HttpRequestTest, HeaderThatWouldSplitItsLineIsRefused) {
+  FakeService service;
+  for (const HttpHeader& header :
+       {HttpHeader{"X-A", "one\r\nX-Injected: yes"}, HttpHeader{"X-B", std::string("a\0b", 3)},
+        HttpHeader{"X-C\n", "v"}, HttpHeader{"", "v"}}) {
+    SCOPED_TRACE(header.name);
+    HttpRequest request = get(service.base_url() + "/");
+    request.headers = {header};
+    EXPECT_FALSE(client_with().send(request));
+  }
+  EXPECT_TRUE(service.requests().empty());
+}
+
 TEST(HttpRequestTest, BodyGoesWithItsTypeAndWithoutExpect) {
   fake::RawCapture capture;
   HttpRequest request{.method = HttpMethod::Put, .url = capture.base_url() + "/p"};

@@ -1,6 +1,7 @@
 #include "tui/terminal.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "base/unicode.h"
@@ -130,6 +131,10 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
   const Result<Size> size = backend_->size();
   if (!size) return fail("Failed to read the terminal size", size.error());
   const Rect area{0, 0, size->width, size->height};
+  if (area.area() > MAX_SCREEN_CELLS) {
+    return fail("The terminal size " + std::to_string(size->width) + "x" +
+                std::to_string(size->height) + " is too large to draw");
+  }
   if (area != previous_.area()) needs_clear_ = true;
   if (needs_clear_) {
     previous_.resize(area);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 
 namespace inkra::tui {
 
+// The most cells a screen may have; a larger reported size is refused rather than
+// allocated (an 8K display in a tiny font has well under a million).
+inline constexpr std::uint32_t MAX_SCREEN_CELLS = 1u << 22;
+
 // Draws frames to a backend by difference: it keeps the cells last sent and writes
 // only the cells that changed, with as few cursor moves and colour changes as it can.
 class Terminal {
@@ -23,8 +28,8 @@ class Terminal {
   // Reads the screen's size (a changed size clears the screen and redraws it whole),
   // lets `render` draw a fresh frame, and sends the changes in one write. Afterwards
   // the cursor stands at the frame's cursor position, or is hidden when none was set.
-  // Fails when the size cannot be read or the write fails; the next draw then redraws
-  // the whole screen.
+  // Fails when the size cannot be read or exceeds MAX_SCREEN_CELLS, or the write fails;
+  // after a failed write the next draw redraws the whole screen.
   Status draw(const std::function<void(Frame&)>& render);
 
   // The cells sent by the last successful draw.

@@ -8,4 +8,5 @@ inkra_test(tui_draw_tests
     ${CMAKE_CURRENT_LIST_DIR}/block_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paragraph_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/terminal_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/terminal_backend_test.cpp
   LINKS inkra_tui inkra_buffer_assertions)

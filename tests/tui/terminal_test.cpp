@@ -177,19 +177,37 @@ TEST_F(TerminalTest, FailedWriteIsAnErrorAndTheNextDrawStartsOver) {
   expect_screen_shows(backend, terminal);
 }
 
-TEST(Terminal, UnreadableSizeIsAnError) {
-  struct NoSize final : Backend {
-    Result<Size> size() override { return fail("not a terminal"); }
-    Status write(std::string_view) override { return {}; }
-    Status flush() override { return {}; }
-  } backend;
-  Terminal terminal(backend);
-  bool rendered = false;
-  const Status status = terminal.draw([&](Frame&) { rendered = true; });
-  ASSERT_FALSE(status);
-  EXPECT_EQ(status.error().chain(),
-            (std::vector<std::string>{"Failed to read the terminal size", "not a terminal"}));
-  EXPECT_FALSE(rendered);
+// A backend reporting whatever size a test gives it and accepting every write.
+struct SizedBackend final : Backend {
+  explicit SizedBackend(Result<Size> reported) : size_(std::move(reported)) {}
+  Result<Size> size() override { return size_; }
+  Status write(std::string_view) override { return {}; }
+  Status flush() override { return {}; }
+  Result<Size> size_;
+};
+
+TEST(Terminal, UnusableSizeIsAnErrorAndNothingIsDrawn) {
+  struct Case {
+    const char* name;
+    Result<Size> size;
+    std::vector<std::string> chain;
+  };
+  const Case cases[] = {
+      {"unreadable",
+       fail("not a terminal"),
+       {"Failed to read the terminal size", "not a terminal"}},
+      {"too large", Size{65535, 65535}, {"The terminal size 65535x65535 is too large to draw"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SizedBackend backend(c.size);
+    Terminal terminal(backend);
+    bool rendered = false;
+    const Status status = terminal.draw([&](Frame&) { rendered = true; });
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().chain(), c.chain);
+    EXPECT_FALSE(rendered);
+  }
 }
 
 TEST_F(TerminalTest, NoControlCharacterOfACellReachesTheTerminal) {

@@ -57,10 +57,6 @@ void set_console_fds(ConsoleFds fds) {
   console_state.output_fd = fds.output;
 }
 
-ConsoleFds console_fds() {
-  return {console_state.input_fd, console_state.output_fd};
-}
-
 Status enable_raw_mode() {
   constexpr const char* what = "Failed to enable raw mode";
   if (console_state.raw_mode != 0) return {};

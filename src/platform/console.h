@@ -27,12 +27,10 @@ struct ConsoleFds {
 // Points every console function at other descriptors (a pseudo-terminal in tests).
 void set_console_fds(ConsoleFds fds);
 
-// The descriptors the console functions currently use.
-ConsoleFds console_fds();
-
 // Saves the input's current terminal settings and switches it to raw mode: no echo, no
-// line editing, no signal keys, no flow control, no CR/LF translation on input, reads
-// returning whatever is there. Calling it again while on keeps the first saved settings.
+// line editing, no signal keys, no flow control, no CR/LF translation on input and no
+// output processing (a line feed only moves down), reads returning whatever is there.
+// Calling it again while on keeps the first saved settings.
 Status enable_raw_mode();
 
 // Puts back exactly the settings saved by `enable_raw_mode`; does nothing when raw mode

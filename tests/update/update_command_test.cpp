@@ -103,6 +103,20 @@ TEST_F(UpdateCommand, CompatibleReleaseReplacesTheExecutableKeepingItsMode) {
   EXPECT_EQ(requests[1].header("Authorization"), std::nullopt);
 }
 
+TEST_F(UpdateCommand, DownloadFollowsTheAssetsRedirect) {
+  serve({{"v0.1.11", {target_asset()}}}, "");
+  fake_.answer("/download/" + asset_name(),
+               {.status = 302, .headers = {{"Location", fake_.url() + "/objects/stored"}}});
+  fake_.answer("/objects/stored",
+               {.body = good_archive(), .content_type = "application/octet-stream"});
+  run();
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  const auto requests = fake_.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[2].path, "/objects/stored");
+}
+
 TEST_F(UpdateCommand, OnlyIncompatibleReleasesTakeTheFirstNewer) {
   serve({{"v0.3.0", {target_asset()}}, {"v0.2.0", {target_asset()}}, {"v0.1.9", {}}},
         good_archive());

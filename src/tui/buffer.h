@@ -60,7 +60,7 @@ class Buffer {
   // Lays `style` over every cell of `area` that lies inside the buffer.
   void set_style(Rect area, const Style& style);
 
-  // Writes `text` from (x, y) in `style` laid over the cells' styles, using at most
+  // Writes `text` from `p` in `style` laid over the cells' styles, using at most
   // `max_width` columns and never passing the buffer's right edge. A character that
   // does not fit whole is not drawn; control characters and invalid bytes show as
   // U+FFFD; zero-width characters join the grapheme before them. Returns the column

@@ -40,7 +40,7 @@ struct Rect {
   constexpr std::uint32_t area() const {
     return static_cast<std::uint32_t>(right() - x) * static_cast<std::uint32_t>(bottom() - y);
   }
-  // True when the cell (px, py) lies inside the area.
+  // True when the cell at `p` lies inside the area.
   constexpr bool contains(Position p) const {
     return p.x >= x && p.x < right() && p.y >= y && p.y < bottom();
   }

@@ -1,0 +1,421 @@
+#include "markup/block_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "markup/ascii.h"
+#include "markup/html_node.h"
+#include "markup/html_syntax.h"
+#include "markup/inline_writer.h"
+#include "markup/markdown_escape.h"
+
+namespace inkra::markup::detail {
+namespace {
+
+using Nodes = std::vector<const GumboNode*>;
+
+// Blank lines between blocks (documents, quotes, loose lists) or none (tight lists,
+// whose paragraphs CommonMark writes without <p>).
+enum class Spacing { Loose, Tight };
+
+enum class Kind { Paragraph, Heading, Code, Quote, BulletList, OrderedList, Rule, Html };
+
+struct Block {
+  std::string text;
+  Kind kind = Kind::Paragraph;
+  char marker = 0;    // the bullet or the ordered delimiter of a list
+  int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
+};
+
+// How far an HTML block reaches past its text: not at all, to the end of its last line
+// (its end marker is on that line), or over further lines.
+enum class Reach { None, Line, Lines };
+
+// What a block needs to know of the blocks before it in its container.
+struct Place {
+  const Block* previous = nullptr;
+  bool starts_item = false;
+  bool tight = false;
+};
+
+constexpr std::size_t MAX_ORDERED_DIGITS = 9;
+
+bool is_whitespace(const GumboNode& node) {
+  if (node.type == GUMBO_NODE_WHITESPACE) return true;
+  if (node.type != GUMBO_NODE_TEXT) return false;
+  std::string_view text = node.v.text.text;
+  return text.find_first_not_of(" \t\r\n\f") == std::string_view::npos;
+}
+
+Nodes flattened(std::span<const GumboNode* const> nodes) {
+  Nodes out;
+  auto add = [&out](const GumboNode& node, auto& self) -> void {
+    if (is_transparent(node)) {
+      for (const GumboNode* child : children_of(node)) self(*child, self);
+    } else {
+      out.push_back(&node);
+    }
+  };
+  for (const GumboNode* node : nodes) add(*node, add);
+  return out;
+}
+
+Nodes children(const GumboNode& node) {
+  auto list = children_of(node);
+  return flattened(Nodes(list.begin(), list.end()));
+}
+
+int heading_level(const GumboNode& node) {
+  constexpr std::array<std::string_view, 6> NAMES = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  for (std::size_t i = 0; i < NAMES.size(); ++i) {
+    if (is_html_element(node, NAMES[i])) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+bool is_block_node(const GumboNode& node) {
+  if (node.type == GUMBO_NODE_COMMENT) return false;
+  if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) return false;
+  std::string name = element_name(node);
+  return is_block_tag_name(name) || name == "pre" || name == "script" || name == "style" ||
+         name == "textarea" || name == "blockquote";
+}
+
+// Removes blank lines, which would end an HTML block early; HTML collapses the white
+// space anyway. The text's first and last pieces join text around it and stay.
+std::string without_blank_lines(std::string_view html) {
+  std::string out;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = html.find('\n', start);
+    std::string_view line = html.substr(start, end == std::string_view::npos ? end : end - start);
+    bool inner = start != 0 && end != std::string_view::npos;
+    if (!inner || line.find_first_not_of(" \t\r") != std::string_view::npos) {
+      out += line;
+      if (end != std::string_view::npos) out += '\n';
+    }
+    if (end == std::string_view::npos) return out;
+    start = end + 1;
+  }
+}
+
+std::string trimmed_line_ends(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+Reach reach(const Block& block) {
+  if (block.kind != Kind::Html || block.html_kind == 0) return Reach::None;
+  if (block.html_kind >= 6) return Reach::Lines;
+  constexpr std::array<std::string_view, 5> END_MARKERS = {"", "-->", "?>", ">", "]]>"};
+  std::size_t end = std::string::npos;
+  std::size_t length = 0;
+  if (block.html_kind == 1) {
+    for (std::string_view marker : {"</script>", "</pre>", "</style>", "</textarea>"}) {
+      std::size_t found = ascii_lowered(block.text).find(marker);
+      if (found < end) {
+        end = found;
+        length = marker.size();
+      }
+    }
+  } else {
+    std::string_view marker = END_MARKERS[static_cast<std::size_t>(block.html_kind - 1)];
+    end = block.text.find(marker, block.html_kind == 4 ? 2 : marker.size());
+    length = marker.size();
+  }
+  if (end == std::string::npos) return Reach::Lines;
+  return block.text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
+}
+
+// A raw HTML block made of `html`, or nothing when CommonMark would not read it as one.
+std::optional<Block> html_block(std::string html) {
+  html = trimmed_line_ends(std::move(html));
+  int kind = html_block_kind(html);
+  if (kind == 0) return std::nullopt;
+  if (kind >= 6) html = without_blank_lines(html);
+  return Block{std::move(html), Kind::Html, 0, kind};
+}
+
+// Appends a node the source wrote inside the HTML block before it; false when the block
+// ends before the node would.
+bool absorb(Block& block, const std::string& space, const GumboNode& node) {
+  Reach before = reach(block);
+  if (before == Reach::None) return false;
+  bool until_blank_line = block.html_kind >= 6;
+  if (until_blank_line && without_blank_lines(space) != space) return false;
+  std::string addition = space;
+  append_html(addition, node);
+  addition = trimmed_line_ends(std::move(addition));
+  if (before == Reach::Line && addition.find('\n') != std::string::npos) return false;
+  block.text += until_blank_line ? without_blank_lines(addition) : addition;
+  return true;
+}
+
+std::string prefixed(std::string_view text, std::string_view first, std::string_view rest,
+                     std::string_view empty_line) {
+  std::string out;
+  std::size_t start = 0;
+  bool first_line = true;
+  while (true) {
+    std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!first_line) out += '\n';
+    if (first_line) {
+      out += line.empty() ? std::string(first.substr(0, first.find_last_not_of(' ') + 1))
+                          : std::string(first);
+    } else {
+      out += line.empty() ? empty_line : rest;
+    }
+    out += line;
+    first_line = false;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+// Escapes a closing run of '#', which an ATX heading would drop.
+std::string protect_closing_hashes(std::string content) {
+  std::size_t run = content.size();
+  while (run > 0 && content[run - 1] == '#') --run;
+  if (run == content.size()) return content;
+  std::size_t backslashes = 0;
+  while (backslashes < run && content[run - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes % 2 == 0) content.insert(run, "\\");
+  return content;
+}
+
+std::size_t longest_run(std::string_view text, char c) {
+  std::size_t longest = 0;
+  std::size_t current = 0;
+  for (char x : text) {
+    current = x == c ? current + 1 : 0;
+    longest = std::max(longest, current);
+  }
+  return longest;
+}
+
+std::optional<Block> code_block(const GumboNode& pre) {
+  if (attribute_count(pre) != 0 || children_of(pre).size() != 1) return std::nullopt;
+  const GumboNode& code = *children_of(pre)[0];
+  if (!is_html_element(code, "code") || is_transparent(code)) return std::nullopt;
+  std::string language;
+  if (attribute_count(code) != 0) {
+    const char* classes = attribute_value(code, "class");
+    std::string_view value = classes == nullptr ? "" : classes;
+    if (attribute_count(code) != 1 || !value.starts_with("language-") || value.size() == 9 ||
+        value.find_first_of(" \t\r\n\f") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    language = value.substr(9);
+  }
+  auto content = text_content(code);
+  if (!content) return std::nullopt;
+  if (!content->empty() && content->back() != '\n') *content += '\n';
+  char fence_char = language.find('`') == std::string::npos ? '`' : '~';
+  std::string fence(std::max<std::size_t>(3, longest_run(*content, fence_char) + 1), fence_char);
+  return Block{fence + info_string(language) + "\n" + *content + fence, Kind::Code};
+}
+
+std::optional<unsigned long> list_start(const GumboNode& list) {
+  const char* start = attribute_value(list, "start");
+  if (start == nullptr) return 1;
+  std::string_view digits = start;
+  if (digits.empty() || digits.size() > MAX_ORDERED_DIGITS ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return std::stoul(std::string(digits));
+}
+
+class BlockWriter {
+ public:
+  std::string container(const Nodes& nodes, Spacing spacing, bool item) {
+    std::vector<Block> blocks;
+    Nodes run;
+    std::string pending_space;
+    auto flush = [&] {
+      if (auto block = inline_run(run)) blocks.push_back(std::move(*block));
+      run.clear();
+    };
+    for (const GumboNode* node : nodes) {
+      if (is_whitespace(*node)) {
+        if (!run.empty()) run.push_back(node);
+        if (run.empty() && !blocks.empty()) pending_space += node->v.text.text;
+        continue;
+      }
+      if (is_block_node(*node)) {
+        flush();
+        Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
+                    spacing == Spacing::Tight};
+        blocks.push_back(block(*node, spacing, place));
+      } else if (!run.empty()) {
+        run.push_back(node);
+      } else if (blocks.empty() || !absorb(blocks.back(), pending_space, *node)) {
+        // A line starting with a tag or comment opens an HTML block, as it did when
+        // CommonMark passed the node through; anything else starts a paragraph.
+        if (auto opened = opening_html_block(*node)) {
+          blocks.push_back(std::move(*opened));
+        } else {
+          run.push_back(node);
+        }
+      }
+      pending_space.clear();
+    }
+    flush();
+    std::string out;
+    for (const Block& block : blocks) {
+      if (!out.empty()) out += spacing == Spacing::Loose ? "\n\n" : "\n";
+      out += block.text;
+    }
+    return out;
+  }
+
+ private:
+  static std::optional<Block> inline_run(const Nodes& run) {
+    bool solid = std::any_of(run.begin(), run.end(),
+                             [](const GumboNode* node) { return !is_whitespace(*node); });
+    if (!solid) return std::nullopt;
+    return Block{inline_markdown(run, LineFeeds::SoftBreak), Kind::Paragraph};
+  }
+
+  // The HTML block that `node` opens when it starts a line outside a paragraph, the way
+  // CommonMark read it when it passed the node through.
+  static std::optional<Block> opening_html_block(const GumboNode& node) {
+    if (!is_element(node) && node.type != GUMBO_NODE_COMMENT) return std::nullopt;
+    std::string html;
+    append_html(html, node);
+    return html_block(std::move(html));
+  }
+
+  Block block(const GumboNode& node, Spacing spacing, Place place) {
+    if (auto written = markdown_block(node, place)) return std::move(*written);
+    if (spacing == Spacing::Loose) {
+      if (auto wrapped = html_container(node)) return std::move(*wrapped);
+    }
+    std::string html;
+    append_html(html, node);
+    if (auto raw = html_block(html)) return std::move(*raw);
+    return Block{inline_markdown(Nodes{&node}, LineFeeds::SoftBreak), Kind::Paragraph};
+  }
+
+  std::optional<Block> markdown_block(const GumboNode& node, Place place) {
+    if (is_transparent(node)) return std::nullopt;
+    if (is_html_element(node, "ul") || is_html_element(node, "ol")) {
+      return list(node, place.previous);
+    }
+    if (attribute_count(node) != 0) return std::nullopt;
+    if (is_html_element(node, "p")) {
+      std::string text = inline_markdown(children(node), LineFeeds::SoftBreak);
+      if (text.empty()) return std::nullopt;
+      return Block{std::move(text), Kind::Paragraph};
+    }
+    if (int level = heading_level(node)) return heading(node, level);
+    if (is_html_element(node, "pre")) return code_block(node);
+    if (is_html_element(node, "blockquote")) {
+      std::string inner = container(children(node), Spacing::Loose, false);
+      return Block{prefixed(inner, "> ", "> ", ">"), Kind::Quote};
+    }
+    if (is_html_element(node, "hr") && children_of(node).empty()) {
+      // Right under a paragraph's line "---" would underline it as a heading.
+      bool after_text =
+          place.tight && place.previous != nullptr && place.previous->kind == Kind::Paragraph;
+      return Block{(place.starts_item || after_text) ? "___" : "---", Kind::Rule};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Block> heading(const GumboNode& node, int level) {
+    Nodes content = children(node);
+    if (level <= 2) {
+      std::string lines = inline_markdown(content, LineFeeds::SoftBreak);
+      if (lines.find('\n') != std::string::npos) {
+        return Block{lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
+      }
+    }
+    std::string text = protect_closing_hashes(inline_markdown(content, LineFeeds::Reference));
+    std::string marks(static_cast<std::size_t>(level), '#');
+    return Block{text.empty() ? marks : marks + " " + text, Kind::Heading};
+  }
+
+  std::optional<Block> list(const GumboNode& node, const Block* previous) {
+    bool ordered = is_html_element(node, "ol");
+    if (attribute_count(node) != (ordered && attribute_value(node, "start") ? 1u : 0u)) {
+      return std::nullopt;
+    }
+    auto start = ordered ? list_start(node) : std::optional<unsigned long>(0);
+    if (!start) return std::nullopt;
+    Nodes items;
+    bool has_paragraph = false;
+    bool has_bare_text = false;
+    for (const GumboNode* child : children(node)) {
+      if (is_whitespace(*child)) continue;
+      if (!is_html_element(*child, "li") || attribute_count(*child) != 0) return std::nullopt;
+      items.push_back(child);
+      for (const GumboNode* part : children(*child)) {
+        if (is_html_element(*part, "p")) has_paragraph = true;
+        if (!is_whitespace(*part) && !is_block_node(*part)) has_bare_text = true;
+      }
+    }
+    Spacing spacing = (has_bare_text && !has_paragraph) ? Spacing::Tight : Spacing::Loose;
+    Kind kind = ordered ? Kind::OrderedList : Kind::BulletList;
+    char marker = ordered ? '.' : '-';
+    if (previous != nullptr && previous->kind == kind && previous->marker == marker) {
+      marker = ordered ? ')' : '*';
+    }
+    std::string out;
+    unsigned long number = *start;
+    for (const GumboNode* item : items) {
+      std::string mark = ordered ? std::to_string(number++) + marker : std::string(1, marker);
+      std::string content = container(children(*item), spacing, true);
+      if (!out.empty()) out += spacing == Spacing::Loose ? "\n\n" : "\n";
+      out += prefixed(content, mark + " ", std::string(mark.size() + 1, ' '), "");
+    }
+    return Block{std::move(out), kind, marker};
+  }
+
+  // An element Markdown cannot write whose children are blocks: its own tags on lines of
+  // their own around Markdown, the way CommonMark lets HTML wrap Markdown.
+  std::optional<Block> html_container(const GumboNode& node) {
+    if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) {
+      return std::nullopt;
+    }
+    std::string start = std::string(node.v.element.original_tag.data == nullptr
+                                        ? std::string_view()
+                                        : std::string_view(node.v.element.original_tag.data,
+                                                           node.v.element.original_tag.length));
+    if (start.empty() || start.find('\n') != std::string::npos) return std::nullopt;
+    int kind = html_block_kind(start + "\n");
+    if (kind < 6) return std::nullopt;
+    Nodes inner = children(node);
+    if (inner.size() < 3 || !is_whitespace(*inner.front()) || !is_whitespace(*inner.back()) ||
+        std::string_view(inner.front()->v.text.text).front() != '\n') {
+      return std::nullopt;
+    }
+    for (const GumboNode* child : inner) {
+      if (!is_whitespace(*child) && !is_block_node(*child) && child->type != GUMBO_NODE_COMMENT) {
+        return std::nullopt;
+      }
+    }
+    std::string out = start + "\n\n" + container(inner, Spacing::Loose, false);
+    std::string end = end_tag(node);
+    if (!end.empty()) out += "\n\n" + end;
+    return Block{std::move(out), Kind::Html, 0, end.empty() ? 0 : html_block_kind(end)};
+  }
+};
+
+}  // namespace
+
+std::string document_markdown(std::span<GumboNode* const> nodes) {
+  Nodes top = flattened(Nodes(nodes.begin(), nodes.end()));
+  std::string out = BlockWriter().container(top, Spacing::Loose, false);
+  if (!out.empty()) out += '\n';
+  return out;
+}
+
+}  // namespace inkra::markup::detail

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gumbo.h>
+
+#include <span>
+#include <string>
+
+namespace inkra::markup::detail {
+
+// The Markdown of a document's top-level nodes: blocks separated by blank lines, with
+// every element Markdown cannot express kept as an HTML block. The tree must be no
+// deeper than the nesting guard allows (the writer recurses once per level).
+std::string document_markdown(std::span<GumboNode* const> nodes);
+
+}  // namespace inkra::markup::detail

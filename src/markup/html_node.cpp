@@ -1,0 +1,254 @@
+#include "markup/html_node.h"
+
+#include <algorithm>
+
+#include "markup/ascii.h"
+#include "markup/html_syntax.h"
+
+namespace inkra::markup::detail {
+namespace {
+
+std::string_view piece(const GumboStringPiece& text) {
+  return {text.data, text.length};
+}
+
+std::string_view original_start(const GumboNode& node) {
+  if (!is_element(node) || is_transparent(node)) return {};
+  return piece(node.v.element.original_tag);
+}
+
+void append_escaped(std::string& out, std::string_view text, bool in_attribute) {
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += in_attribute ? "&quot;" : "\"";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+bool is_attribute_name(std::string_view name) {
+  std::string probe = "<a " + std::string(name) + ">";
+  return open_tag_length(probe) == probe.size();
+}
+
+std::string rebuilt_start_tag(const GumboNode& node) {
+  std::string out = "<" + element_name(node);
+  const GumboVector& attributes = node.v.element.attributes;
+  for (unsigned i = 0; i < attributes.length; ++i) {
+    const auto* attribute = static_cast<const GumboAttribute*>(attributes.data[i]);
+    std::string_view name = attribute->original_name.length > 0 ? piece(attribute->original_name)
+                                                                : std::string_view(attribute->name);
+    if (!is_attribute_name(name)) continue;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, attribute->value, true);
+    out += '"';
+  }
+  out += is_void(node) ? " />" : ">";
+  return out;
+}
+
+// The start tag for a raw HTML block, where CommonMark copies every byte unread.
+std::string raw_start_tag(const GumboNode& node) {
+  std::string_view original = original_start(node);
+  if (!original.empty()) return std::string(original);
+  if (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER) != 0) return {};
+  return rebuilt_start_tag(node);
+}
+
+bool is_raw_text_parent(const GumboNode& node) {
+  const GumboNode* parent = node.parent;
+  if (parent == nullptr || parent->type != GUMBO_NODE_ELEMENT) return false;
+  switch (parent->v.element.tag) {
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_XMP:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_NOEMBED:
+    case GUMBO_TAG_NOFRAMES:
+    case GUMBO_TAG_PLAINTEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// True when the source had a line feed right after a <pre> or <textarea> start tag,
+// which the parser drops from the content but a browser reading our copy drops again.
+bool drops_leading_line_feed(const GumboNode& node) {
+  GumboTag tag = node.v.element.tag;
+  if (tag != GUMBO_TAG_PRE && tag != GUMBO_TAG_TEXTAREA && tag != GUMBO_TAG_LISTING) return false;
+  std::string_view start = original_start(node);
+  auto children = children_of(node);
+  if (start.empty() || children.empty() || children[0]->type == GUMBO_NODE_ELEMENT) return false;
+  const GumboStringPiece& text = children[0]->v.text.original_text;
+  return text.length > 0 && text.data == start.data() + start.size() + 1 &&
+         start.data()[start.size()] == '\n';
+}
+
+}  // namespace
+
+std::span<GumboNode* const> children_of(const GumboNode& node) {
+  const GumboVector* list = nullptr;
+  if (node.type == GUMBO_NODE_DOCUMENT) list = &node.v.document.children;
+  if (is_element(node)) list = &node.v.element.children;
+  if (list == nullptr || list->length == 0) return {};
+  return {reinterpret_cast<GumboNode* const*>(list->data), list->length};
+}
+
+bool is_void(const GumboNode& node) {
+  if (!is_element(node)) return false;
+  switch (node.v.element.tag) {
+    case GUMBO_TAG_AREA:
+    case GUMBO_TAG_BASE:
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_COL:
+    case GUMBO_TAG_EMBED:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_INPUT:
+    case GUMBO_TAG_LINK:
+    case GUMBO_TAG_META:
+    case GUMBO_TAG_PARAM:
+    case GUMBO_TAG_SOURCE:
+    case GUMBO_TAG_TRACK:
+    case GUMBO_TAG_WBR:
+      return node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+    default:
+      return false;
+  }
+}
+
+bool is_element(const GumboNode& node) {
+  return node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE;
+}
+
+std::string element_name(const GumboNode& node) {
+  if (!is_element(node)) return {};
+  const GumboElement& element = node.v.element;
+  if (element.tag != GUMBO_TAG_UNKNOWN) {
+    if (element.tag_namespace == GUMBO_NAMESPACE_SVG && element.original_tag.length > 0) {
+      GumboStringPiece name = element.original_tag;
+      gumbo_tag_from_original_text(&name);
+      if (const char* svg = gumbo_normalize_svg_tagname(&name)) return svg;
+    }
+    return gumbo_normalized_tagname(element.tag);
+  }
+  GumboStringPiece name = element.original_tag;
+  gumbo_tag_from_original_text(&name);
+  std::string out(name.data == nullptr ? std::string_view() : piece(name));
+  return ascii_lowered(out);
+}
+
+bool is_html_element(const GumboNode& node, std::string_view name) {
+  return is_element(node) && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+         element_name(node) == name;
+}
+
+bool is_transparent(const GumboNode& node) {
+  constexpr unsigned COPIED =
+      GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
+  return is_element(node) && (node.parse_flags & COPIED) != 0;
+}
+
+const char* attribute_value(const GumboNode& node, const char* name) {
+  if (!is_element(node)) return nullptr;
+  const GumboAttribute* attribute = gumbo_get_attribute(&node.v.element.attributes, name);
+  return attribute == nullptr ? nullptr : attribute->value;
+}
+
+std::size_t attribute_count(const GumboNode& node) {
+  return is_element(node) ? node.v.element.attributes.length : 0;
+}
+
+std::optional<std::string> text_content(const GumboNode& node) {
+  std::string content;
+  for (const GumboNode* child : children_of(node)) {
+    if (child->type != GUMBO_NODE_TEXT && child->type != GUMBO_NODE_WHITESPACE) {
+      return std::nullopt;
+    }
+    content += child->v.text.text;
+  }
+  return content;
+}
+
+std::string start_tag(const GumboNode& node) {
+  std::string_view original = original_start(node);
+  if (!original.empty() && open_tag_length(original) == original.size() &&
+      original.find("\n\n") == std::string_view::npos) {
+    return std::string(original);
+  }
+  if (original.empty() &&
+      (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
+    return {};
+  }
+  return rebuilt_start_tag(node);
+}
+
+std::string end_tag(const GumboNode& node) {
+  if (!is_element(node) || is_transparent(node)) return {};
+  std::string_view original = piece(node.v.element.original_end_tag);
+  std::string expected = "</" + element_name(node);
+  if (original.size() <= expected.size()) return {};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (ascii_lower(original[i]) != expected[i]) return {};
+  }
+  char after = original[expected.size()];
+  if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};
+  return std::string(original);
+}
+
+void append_html(std::string& out, const GumboNode& node) {
+  switch (node.type) {
+    case GUMBO_NODE_DOCUMENT:
+      for (const GumboNode* child : children_of(node)) append_html(out, *child);
+      return;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE:
+      out += raw_start_tag(node);
+      if (drops_leading_line_feed(node)) out += '\n';
+      for (const GumboNode* child : children_of(node)) append_html(out, *child);
+      out += end_tag(node);
+      return;
+    default:
+      break;
+  }
+  const GumboText& text = node.v.text;
+  if (text.original_text.length > 0) {
+    out += piece(text.original_text);
+    return;
+  }
+  switch (node.type) {
+    case GUMBO_NODE_COMMENT:
+      out += "<!--";
+      out += text.text;
+      out += "-->";
+      return;
+    case GUMBO_NODE_CDATA:
+      out += "<![CDATA[";
+      out += text.text;
+      out += "]]>";
+      return;
+    default:
+      if (is_raw_text_parent(node)) {
+        out += text.text;
+      } else {
+        append_escaped(out, text.text, false);
+      }
+  }
+}
+
+}  // namespace inkra::markup::detail

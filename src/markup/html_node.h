@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gumbo.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Read access to gumbo's tree and a serializer that writes a subtree back as the HTML
+// it came from, so markup the writer cannot express survives as it was written.
+namespace inkra::markup::detail {
+
+// The node's children; empty for text, comments and the like.
+std::span<GumboNode* const> children_of(const GumboNode& node);
+
+// True for elements and templates.
+bool is_element(const GumboNode& node);
+
+// True for an HTML element that has no content and no end tag (br, img, hr...).
+bool is_void(const GumboNode& node);
+
+// The element's tag name in lower case, taken from the source for unknown tags; empty
+// for anything that is not an element.
+std::string element_name(const GumboNode& node);
+
+// True for an HTML element named `name` (lower case).
+bool is_html_element(const GumboNode& node, std::string_view name);
+
+// True for an element the parser copied or reopened (formatting carried across a block):
+// the source never wrote it there, so the writer looks through it to its children.
+bool is_transparent(const GumboNode& node);
+
+// The value of the element's attribute `name`, or nullptr when absent.
+const char* attribute_value(const GumboNode& node, const char* name);
+
+// The number of attributes of an element (0 for other nodes).
+std::size_t attribute_count(const GumboNode& node);
+
+// The text of an element whose children are all text; nothing when one is not.
+std::optional<std::string> text_content(const GumboNode& node);
+
+// The start tag as written in the source when that is a valid inline tag for CommonMark,
+// else one rebuilt from the element's name and attributes; empty for an element the
+// parser implied.
+std::string start_tag(const GumboNode& node);
+
+// The end tag as written in the source, or empty when the source left it implied.
+std::string end_tag(const GumboNode& node);
+
+// Appends the node and its subtree as HTML, reusing the source's own text wherever
+// the parser kept it.
+void append_html(std::string& out, const GumboNode& node);
+
+}  // namespace inkra::markup::detail

@@ -1,0 +1,161 @@
+#include "markup/html_syntax.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "markup/ascii.h"
+
+namespace inkra::markup::detail {
+namespace {
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// Skips white space holding at most one line ending, as tags allow.
+std::size_t skip_space(std::string_view text, std::size_t pos) {
+  bool newline = false;
+  while (pos < text.size() && is_space(text[pos])) {
+    if (text[pos] == '\n') {
+      if (newline) return pos;
+      newline = true;
+    }
+    ++pos;
+  }
+  return pos;
+}
+
+std::size_t tag_name_end(std::string_view text, std::size_t pos) {
+  if (pos >= text.size() || !is_ascii_alpha(text[pos])) return pos;
+  while (pos < text.size() &&
+         (is_ascii_alpha(text[pos]) || is_ascii_digit(text[pos]) || text[pos] == '-')) {
+    ++pos;
+  }
+  return pos;
+}
+
+std::size_t attribute_name_end(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return pos;
+  char first = text[pos];
+  if (!is_ascii_alpha(first) && first != '_' && first != ':') return pos;
+  ++pos;
+  while (pos < text.size()) {
+    char c = text[pos];
+    if (!is_ascii_alpha(c) && !is_ascii_digit(c) && c != '_' && c != '.' && c != ':' && c != '-') {
+      break;
+    }
+    ++pos;
+  }
+  return pos;
+}
+
+// The end of an attribute value starting at `pos`, or `pos` when there is none.
+std::size_t attribute_value_end(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return pos;
+  char quote = text[pos];
+  if (quote == '"' || quote == '\'') {
+    std::size_t close = text.find(quote, pos + 1);
+    return close == std::string_view::npos ? pos : close + 1;
+  }
+  std::size_t end = pos;
+  while (end < text.size() && !is_space(text[end]) &&
+         std::string_view("\"'=<>`").find(text[end]) == std::string_view::npos) {
+    ++end;
+  }
+  return end;
+}
+
+bool starts_with_ascii_lowered(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  return ascii_lowered(text.substr(0, prefix.size())) == prefix;
+}
+
+bool only_space_to_line_end(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && text[pos] != '\n') {
+    if (text[pos] != ' ' && text[pos] != '\t') return false;
+    ++pos;
+  }
+  return true;
+}
+
+constexpr std::array<std::string_view, 62> BLOCK_TAG_NAMES = {
+    "address",  "article",  "aside",    "base",       "basefont", "blockquote", "body",   "caption",
+    "center",   "col",      "colgroup", "dd",         "details",  "dialog",     "dir",    "div",
+    "dl",       "dt",       "fieldset", "figcaption", "figure",   "footer",     "form",   "frame",
+    "frameset", "h1",       "h2",       "h3",         "h4",       "h5",         "h6",     "head",
+    "header",   "hr",       "html",     "iframe",     "legend",   "li",         "link",   "main",
+    "menu",     "menuitem", "nav",      "noframes",   "ol",       "optgroup",   "option", "p",
+    "param",    "section",  "source",   "summary",    "table",    "tbody",      "td",     "tfoot",
+    "th",       "thead",    "title",    "tr",         "track",    "ul"};
+
+}  // namespace
+
+bool is_block_tag_name(std::string_view name) {
+  return std::find(BLOCK_TAG_NAMES.begin(), BLOCK_TAG_NAMES.end(), name) != BLOCK_TAG_NAMES.end();
+}
+
+std::size_t open_tag_length(std::string_view text) {
+  if (text.empty() || text[0] != '<') return 0;
+  std::size_t pos = tag_name_end(text, 1);
+  if (pos == 1) return 0;
+  while (true) {
+    std::size_t after_space = skip_space(text, pos);
+    std::size_t name_end = attribute_name_end(text, after_space);
+    if (after_space == pos || name_end == after_space) {
+      pos = after_space;
+      break;
+    }
+    pos = name_end;
+    std::size_t before_equals = skip_space(text, pos);
+    if (before_equals < text.size() && text[before_equals] == '=') {
+      std::size_t value_start = skip_space(text, before_equals + 1);
+      std::size_t value_end = attribute_value_end(text, value_start);
+      if (value_end == value_start) return 0;
+      pos = value_end;
+    }
+  }
+  if (pos < text.size() && text[pos] == '/') ++pos;
+  if (pos < text.size() && text[pos] == '>') return pos + 1;
+  return 0;
+}
+
+std::size_t closing_tag_length(std::string_view text) {
+  if (text.size() < 3 || text[0] != '<' || text[1] != '/') return 0;
+  std::size_t pos = tag_name_end(text, 2);
+  if (pos == 2) return 0;
+  pos = skip_space(text, pos);
+  if (pos < text.size() && text[pos] == '>') return pos + 1;
+  return 0;
+}
+
+int html_block_kind(std::string_view text) {
+  if (text.empty() || text[0] != '<') return 0;
+  for (std::string_view name : {"script", "pre", "style", "textarea"}) {
+    std::size_t end = 1 + name.size();
+    if (starts_with_ascii_lowered(text.substr(1), name) &&
+        (end == text.size() || text[end] == '>' || is_space(text[end]))) {
+      return 1;
+    }
+  }
+  if (text.starts_with("<!--")) return 2;
+  if (text.starts_with("<?")) return 3;
+  if (text.size() > 2 && text[1] == '!' && is_ascii_alpha(text[2])) return 4;
+  if (text.starts_with("<![CDATA[")) return 5;
+  std::size_t name_start = (text.size() > 1 && text[1] == '/') ? 2 : 1;
+  std::size_t name_end = tag_name_end(text, name_start);
+  if (name_end > name_start &&
+      is_block_tag_name(ascii_lowered(text.substr(name_start, name_end - name_start)))) {
+    std::string_view rest = text.substr(name_end);
+    if (rest.empty() || rest[0] == '>' || rest.starts_with("/>") || is_space(rest[0])) return 6;
+  }
+  std::string_view line = text.substr(0, text.find('\n'));
+  std::size_t tag = name_start == 2 ? closing_tag_length(line) : open_tag_length(line);
+  if (tag == 0) return 0;
+  std::string name = ascii_lowered(text.substr(name_start, name_end - name_start));
+  if (name == "script" || name == "style" || name == "pre" || name == "textarea") return 0;
+  return only_space_to_line_end(line, tag) ? 7 : 0;
+}
+
+}  // namespace inkra::markup::detail

@@ -1,0 +1,41 @@
+#include "markup/html_to_markdown.h"
+
+#include <gumbo.h>
+
+#include <memory>
+
+#include "base/utf8.h"
+#include "markup/block_writer.h"
+#include "markup/html_node.h"
+#include "markup/nesting_guard.h"
+
+namespace inkra::markup {
+namespace {
+
+GumboOptions fragment_options() {
+  GumboOptions options = kGumboDefaultOptions;
+  // The error list grows with every misnested tag and makes deep input quadratic.
+  options.max_errors = 0;
+  // As a fragment of a body, so a leading <style> or <title> stays where it was written.
+  options.fragment_context = GUMBO_TAG_BODY;
+  options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+  return options;
+}
+
+}  // namespace
+
+Result<std::string> html_to_markdown(std::string_view html) {
+  // The writer copies source bytes into HTML blocks, so they must be valid first.
+  std::string text = utf8::is_valid(html) ? std::string(html) : utf8::to_valid(html);
+  if (auto depth = detail::check_nesting(text); !depth) {
+    return fail("Could not convert the HTML to Markdown", std::move(depth.error()));
+  }
+  const GumboOptions options = fragment_options();
+  auto destroy = [&options](GumboOutput* output) { gumbo_destroy_output(&options, output); };
+  std::unique_ptr<GumboOutput, decltype(destroy)> output(
+      gumbo_parse_with_options(&options, text.data(), text.size()), destroy);
+  if (!output || output->root == nullptr) return fail("Could not parse the HTML");
+  return detail::document_markdown(detail::children_of(*output->root));
+}
+
+}  // namespace inkra::markup

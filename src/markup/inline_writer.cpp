@@ -1,0 +1,335 @@
+#include "markup/inline_writer.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "base/utf8.h"
+#include "markup/html_node.h"
+
+namespace inkra::markup::detail {
+namespace {
+
+// How CommonMark classes a character next to an emphasis delimiter. Unknown stands
+// for a character outside ASCII that is not white space: it may be punctuation or not,
+// and a delimiter is used only when it works either way.
+enum class CharClass { Space, Punct, Other, Unknown };
+
+// One side of a delimiter: the character there and its class.
+struct Neighbour {
+  char32_t code_point;
+  CharClass kind;
+};
+
+constexpr Neighbour LINE_EDGE{U' ', CharClass::Space};
+constexpr Neighbour DELIMITER_EDGE{0, CharClass::Punct};
+
+bool is_cmark_space(char32_t c) {
+  return c == 9 || c == 10 || c == 12 || c == 13 || c == 32 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+Neighbour classify(char32_t c) {
+  if (is_cmark_space(c)) return {c, CharClass::Space};
+  if (c >= 0x80) return {c, CharClass::Unknown};
+  auto ascii = static_cast<unsigned char>(c);
+  bool punct = (ascii >= 0x21 && ascii <= 0x2F) || (ascii >= 0x3A && ascii <= 0x40) ||
+               (ascii >= 0x5B && ascii <= 0x60) || (ascii >= 0x7B && ascii <= 0x7E);
+  return {c, punct ? CharClass::Punct : CharClass::Other};
+}
+
+Neighbour first_of(std::string_view text) {
+  return classify(utf8::decode(text, 0).code_point);
+}
+
+Neighbour last_of(std::string_view text) {
+  std::size_t start = text.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  return classify(utf8::decode(text, start).code_point);
+}
+
+std::vector<CharClass> readings(CharClass kind) {
+  if (kind == CharClass::Unknown) return {CharClass::Punct, CharClass::Other};
+  return {kind};
+}
+
+bool left_flanking(CharClass before, CharClass after) {
+  return after != CharClass::Space &&
+         (after != CharClass::Punct || before == CharClass::Space || before == CharClass::Punct);
+}
+
+bool right_flanking(CharClass before, CharClass after) {
+  return before != CharClass::Space &&
+         (before != CharClass::Punct || after == CharClass::Space || after == CharClass::Punct);
+}
+
+bool can_open(char delimiter, CharClass before, CharClass after) {
+  bool left = left_flanking(before, after);
+  if (delimiter == '*') return left;
+  return left && (!right_flanking(before, after) || before == CharClass::Punct);
+}
+
+bool can_close(char delimiter, CharClass before, CharClass after) {
+  bool right = right_flanking(before, after);
+  if (delimiter == '*') return right;
+  return right && (!left_flanking(before, after) || after == CharClass::Punct);
+}
+
+template <class Test>
+bool holds_for_all(Neighbour before, Neighbour after, Test test) {
+  for (CharClass b : readings(before.kind)) {
+    for (CharClass a : readings(after.kind)) {
+      if (!test(b, a)) return false;
+    }
+  }
+  return true;
+}
+
+// True when `inner` wrapped in runs of `delimiter` reads back as this emphasis.
+bool delimiter_fits(char delimiter, Neighbour before, std::string_view inner, Neighbour after) {
+  Neighbour first = first_of(inner);
+  Neighbour last = last_of(inner);
+  char32_t d = static_cast<unsigned char>(delimiter);
+  if (before.code_point == d || first.code_point == d || last.code_point == d ||
+      after.code_point == d) {
+    return false;
+  }
+  return holds_for_all(before, first,
+                       [&](CharClass b, CharClass a) { return can_open(delimiter, b, a); }) &&
+         holds_for_all(last, after,
+                       [&](CharClass b, CharClass a) { return can_close(delimiter, b, a); });
+}
+
+bool has_only_attributes(const GumboNode& node, std::initializer_list<const char*> allowed) {
+  std::size_t known = 0;
+  for (const char* name : allowed) {
+    if (attribute_value(node, name) != nullptr) ++known;
+  }
+  return known == attribute_count(node);
+}
+
+// True for an element whose source left its end open: only HTML can reproduce that,
+// Markdown would close it.
+bool left_open(const GumboNode& node) {
+  return !is_void(node) && node.v.element.original_tag.length > 0 && end_tag(node).empty();
+}
+
+bool is_emphasis(const GumboNode& node) {
+  return (is_html_element(node, "em") || is_html_element(node, "strong")) &&
+         attribute_count(node) == 0 && !children_of(node).empty() && !left_open(node);
+}
+
+// True for a <br> that CommonMark would have written for a hard line break; one written
+// otherwise in the source stays as it was.
+bool is_hard_break(const GumboNode& node) {
+  std::string_view tag(node.v.element.original_tag.data, node.v.element.original_tag.length);
+  return attribute_count(node) == 0 && (tag.empty() || tag == "<br />");
+}
+
+// True when CommonMark writes `url` back into an href unchanged (blanks aside, which it
+// percent-encodes: a link to a file name with blanks still reads as one in Markdown).
+bool keeps_url(std::string_view url) {
+  std::string encoded;
+  for (char c : url) {
+    if (c == ' ') {
+      encoded += "%20";
+    } else {
+      encoded += c;
+    }
+  }
+  return normalized_href(url) == encoded;
+}
+
+// A rendered node: ready text, or an emphasis whose delimiters wait for its neighbours.
+struct Piece {
+  std::string text;
+  const GumboNode* emphasis = nullptr;
+};
+
+void flatten(const GumboNode& node, std::vector<const GumboNode*>& out) {
+  if (is_transparent(node)) {
+    for (const GumboNode* child : children_of(node)) flatten(*child, out);
+  } else {
+    out.push_back(&node);
+  }
+}
+
+class InlineWriter {
+ public:
+  explicit InlineWriter(LineFeeds feeds) : feeds_(feeds) {}
+
+  std::string block_text(std::span<const GumboNode* const> nodes) {
+    std::string out = sequence(nodes, LINE_EDGE);
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\n')) {
+      out.pop_back();
+    }
+    std::size_t backslashes = 0;
+    while (backslashes < out.size() && out[out.size() - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 1) {
+      out.pop_back();
+      out += "<br />";
+    }
+    return out;
+  }
+
+ private:
+  std::string sequence(std::span<const GumboNode* const> nodes, Neighbour edge) {
+    std::vector<const GumboNode*> flat;
+    for (const GumboNode* node : nodes) flatten(*node, flat);
+    std::vector<Piece> pieces;
+    pieces.reserve(flat.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+      bool before_element = i + 1 < flat.size() && is_element(*flat[i + 1]);
+      pieces.push_back(piece(*flat[i], before_element));
+    }
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].emphasis == nullptr) {
+        out += pieces[i].text;
+        continue;
+      }
+      Neighbour before = out.empty() ? edge : last_of(out);
+      Neighbour after = edge;
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        if (pieces[j].emphasis != nullptr) {
+          after = DELIMITER_EDGE;
+          break;
+        }
+        if (!pieces[j].text.empty()) {
+          after = first_of(pieces[j].text);
+          break;
+        }
+      }
+      out += emphasis(*pieces[i].emphasis, pieces[i].text, before, after);
+    }
+    return out;
+  }
+
+  std::string inner(const GumboNode& node) {
+    position_.at_line_start = false;
+    std::vector<const GumboNode*> nodes(children_of(node).begin(), children_of(node).end());
+    std::string out = sequence(nodes, DELIMITER_EDGE);
+    position_.at_line_start = false;
+    return out;
+  }
+
+  Piece piece(const GumboNode& node, bool before_element) {
+    Piece out;
+    switch (node.type) {
+      case GUMBO_NODE_TEXT:
+      case GUMBO_NODE_WHITESPACE:
+      case GUMBO_NODE_CDATA:
+        append_text(out.text, node.v.text.text, position_, feeds_, before_element);
+        return out;
+      case GUMBO_NODE_COMMENT:
+        append_html(out.text, node);
+        position_.at_line_start = false;
+        return out;
+      case GUMBO_NODE_ELEMENT:
+      case GUMBO_NODE_TEMPLATE:
+        break;
+      default:
+        return out;
+    }
+    if (is_emphasis(node)) {
+      out.emphasis = &node;
+      out.text = inner(node);
+      return out;
+    }
+    out.text = element(node);
+    return out;
+  }
+
+  std::string emphasis(const GumboNode& node, const std::string& content, Neighbour before,
+                       Neighbour after) {
+    bool strong = is_html_element(node, "strong");
+    if (!content.empty()) {
+      for (char delimiter : {'*', '_'}) {
+        if (!delimiter_fits(delimiter, before, content, after)) continue;
+        std::string run(strong ? 2 : 1, delimiter);
+        return run + content + run;
+      }
+    }
+    return raw(node, content);
+  }
+
+  std::string raw(const GumboNode& node, const std::string& content) {
+    position_.at_line_start = false;
+    return start_tag(node) + content + end_tag(node);
+  }
+
+  std::string element(const GumboNode& node) {
+    if (is_html_element(node, "br") && is_hard_break(node)) {
+      if (feeds_ == LineFeeds::Reference) return "<br />";
+      position_.at_line_start = true;
+      position_.first_line = false;
+      return "\\\n";
+    }
+    if (left_open(node)) return raw(node, inner(node));
+    if (is_html_element(node, "code") && attribute_count(node) == 0) {
+      if (auto span = code(node)) return *span;
+    }
+    const char* href = attribute_value(node, "href");
+    if (is_html_element(node, "a") && href != nullptr && keeps_url(href) &&
+        has_only_attributes(node, {"href", "title"})) {
+      if (auto written = link(node)) return *written;
+    }
+    const char* src = attribute_value(node, "src");
+    if (is_html_element(node, "img") && src != nullptr && keeps_url(src) &&
+        attribute_value(node, "alt") != nullptr &&
+        has_only_attributes(node, {"src", "alt", "title"})) {
+      if (auto written = image(node)) return *written;
+    }
+    return raw(node, inner(node));
+  }
+
+  std::optional<std::string> code(const GumboNode& node) {
+    auto content = text_content(node);
+    if (!content) return std::nullopt;
+    auto span = code_span(*content);
+    if (span) position_.at_line_start = false;
+    return span;
+  }
+
+  std::optional<std::string> link(const GumboNode& node) {
+    std::string_view href = attribute_value(node, "href");
+    const char* title = attribute_value(node, "title");
+    auto children = children_of(node);
+    if (title == nullptr && children.size() == 1 && children[0]->type == GUMBO_NODE_TEXT) {
+      std::string_view text = children[0]->v.text.text;
+      bool uri = is_uri_autolink(text) && normalized_href(text) == href;
+      bool email = is_email_autolink(text) && href.starts_with("mailto:") && href.substr(7) == text;
+      if (uri || email) {
+        position_.at_line_start = false;
+        return "<" + std::string(text) + ">";
+      }
+    }
+    auto destination = link_destination(href);
+    if (!destination) return std::nullopt;
+    std::string out = "[" + inner(node) + "](" + *destination;
+    if (title != nullptr) out += " " + link_title(title);
+    return out + ")";
+  }
+
+  std::optional<std::string> image(const GumboNode& node) {
+    auto destination = link_destination(attribute_value(node, "src"));
+    if (!destination) return std::nullopt;
+    std::string out = "![";
+    append_flat_text(out, attribute_value(node, "alt"));
+    out += "](" + *destination;
+    if (const char* title = attribute_value(node, "title")) out += " " + link_title(title);
+    position_.at_line_start = false;
+    return out + ")";
+  }
+
+  LineFeeds feeds_;
+  LinePosition position_;
+};
+
+}  // namespace
+
+std::string inline_markdown(std::span<const GumboNode* const> nodes, LineFeeds feeds) {
+  return InlineWriter(feeds).block_text(nodes);
+}
+
+}  // namespace inkra::markup::detail

@@ -1,0 +1,132 @@
+#include "markup/html_to_markdown.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/utf8.h"
+#include "markup/markdown_to_html.h"
+
+namespace inkra::markup {
+namespace {
+
+struct Case {
+  const char* name;
+  const char* html;
+  const char* markdown;
+};
+
+class HtmlToMarkdown : public ::testing::TestWithParam<Case> {};
+
+// The Markdown written for each construct, and that it renders back to the same HTML.
+TEST_P(HtmlToMarkdown, WritesCommonMark) {
+  auto markdown = html_to_markdown(GetParam().html);
+  ASSERT_TRUE(markdown.has_value()) << markdown.error().message();
+  EXPECT_EQ(*markdown, GetParam().markdown);
+  EXPECT_EQ(markdown_to_html(*markdown), markdown_to_html(GetParam().markdown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, HtmlToMarkdown,
+    ::testing::Values(
+        Case{"empty", "", ""}, Case{"blank", " \n\t", ""}, Case{"bare_text", "hello", "hello\n"},
+        Case{"atx_heading", "<h3>Title</h3>", "### Title\n"},
+        Case{"setext_heading", "<h2>two\nlines</h2>", "two\nlines\n---\n"},
+        Case{"heading_closing_hash", "<h2>C#</h2>", "## C\\#\n"},
+        Case{"heading_line_feed", "<h4>a\nb</h4>", "#### a&#10;b\n"},
+        Case{"paragraphs", "<p>one</p>\n<p>two\nlines</p>", "one\n\ntwo\nlines\n"},
+        Case{"emphasis", "<p>a <em>b</em> <strong>c</strong></p>", "a *b* **c**\n"},
+        Case{"emphasis_in_word", "<p>un<em>frigging</em>believable</p>",
+             "un*frigging*believable\n"},
+        Case{"emphasis_nested", "<p><strong><em>x</em></strong></p>", "__*x*__\n"},
+        Case{"emphasis_needs_html", "<p>a<em>.b</em></p>", "a<em>.b</em>\n"},
+        Case{"intraword_underscore", "<p>snake_case _x 2*3</p>", "snake_case \\_x 2\\*3\n"},
+        Case{"line_start_markers", "<p># a\n&gt; b\n- c\n+ d\n1. e\n2) f\n===\n~~~</p>",
+             "\\# a\n\\> b\n\\- c\n\\+ d\n1\\. e\n2\\) f\n\\===\n\\~~~\n"},
+        Case{"harmless_line_starts", "<p>#tag\n-x\n3.14\n=a</p>", "#tag\n-x\n3.14\n=a\n"},
+        Case{"references", "<p>AT&amp;T &amp;copy; &amp;#1;</p>", "AT&T \\&copy; \\&#1;\n"},
+        Case{"brackets_and_tags", "<p>[a] &lt;b&gt; \\ !<a href=\"u\">x</a></p>",
+             "\\[a\\] \\<b> \\\\ \\![x](u)\n"},
+        Case{"code_span", "<p><code>a`b</code></p>", "``a`b``\n"},
+        Case{"code_span_padding", "<p><code>`x</code> <code> y </code></p>", "`` `x `` `  y  `\n"},
+        Case{"code_span_blanks", "<p><code>  </code></p>", "`  `\n"},
+        Case{"fenced_code", "<pre><code class=\"language-cpp\">int x;\n```\n</code></pre>",
+             "````cpp\nint x;\n```\n````\n"},
+        Case{"fenced_code_plain", "<pre><code>  indented\n\nblank above\n</code></pre>",
+             "```\n  indented\n\nblank above\n```\n"},
+        Case{"fenced_code_backtick_language", "<pre><code class=\"language-a`b\">x\n</code></pre>",
+             "~~~a\\`b\nx\n~~~\n"},
+        Case{"block_quote", "<blockquote>\n<p>q</p>\n<p>r</p>\n</blockquote>", "> q\n>\n> r\n"},
+        Case{"tight_list", "<ul>\n<li>a</li>\n<li>b</li>\n</ul>", "- a\n- b\n"},
+        Case{"loose_list", "<ul>\n<li>\n<p>a</p>\n</li>\n<li>\n<p>b</p>\n</li>\n</ul>",
+             "- a\n\n- b\n"},
+        Case{"ordered_start", "<ol start=\"9\">\n<li>a</li>\n<li>b</li>\n</ol>", "9. a\n10. b\n"},
+        Case{"nested_lists",
+             "<ul>\n<li>a\n<ol>\n<li>b\n<ul>\n<li>c</li>\n</ul>\n</li>\n</ol>\n</li>\n</ul>",
+             "- a\n  1. b\n     - c\n"},
+        Case{"adjacent_lists", "<ul>\n<li>a</li>\n</ul>\n<ul>\n<li>b</li>\n</ul>", "- a\n\n* b\n"},
+        Case{"list_item_rule", "<ul>\n<li>\n<hr />\n</li>\n</ul>", "- ___\n"},
+        Case{"link_title", "<p><a href=\"/u\" title=\"say &quot;hi&quot;\">x</a></p>",
+             "[x](/u \"say \\\"hi\\\"\")\n"},
+        Case{"link_blanks", "<p><a href=\"my file.pdf\">f</a></p>", "[f](<my file.pdf>)\n"},
+        Case{"link_parenthesis", "<p><a href=\"/a(b\">x</a></p>", "[x](</a(b>)\n"},
+        Case{"link_empty", "<p><a href=\"\">x</a></p>", "[x]()\n"},
+        Case{"autolink", "<p><a href=\"https://x.org/a?b=1\">https://x.org/a?b=1</a></p>",
+             "<https://x.org/a?b=1>\n"},
+        Case{"email_autolink", "<p><a href=\"mailto:me@x.org\">me@x.org</a></p>", "<me@x.org>\n"},
+        Case{"link_text_is_other_url", "<p><a href=\"https://b.org\">https://a.org</a></p>",
+             "[https://a.org](https://b.org)\n"},
+        Case{"image", "<p><img src=\"a.png\" alt=\"A *b*\" title=\"T\" /></p>",
+             "![A \\*b\\*](a.png \"T\")\n"},
+        Case{"rule", "<p>a</p>\n<hr />\n<p>b</p>", "a\n\n---\n\nb\n"},
+        Case{"hard_break", "<p>a<br />\nb</p>", "a\\\nb\n"},
+        Case{"break_at_end", "<p>a<br /></p>", "a<br />\n"},
+        Case{"table_stays_html", "<table><tr><td>x</td></tr></table>",
+             "<table><tr><td>x</td></tr></table>\n"},
+        Case{"iframe_stays_html", "<iframe src=\"v\"></iframe>", "<iframe src=\"v\"></iframe>\n"},
+        Case{"inline_html_holds_markdown", "<p>a <span class=\"x\">b <em>c</em>*</span></p>",
+             "a <span class=\"x\">b *c*\\*</span>\n"},
+        Case{"attributes_keep_html", "<p class=\"lead\">x</p>", "<p class=\"lead\">x</p>\n"},
+        Case{"html_around_markdown", "<div>\n<p><em>a</em></p>\n</div>",
+             "<div>\n\n*a*\n\n</div>\n"},
+        Case{"comment", "<!-- note -->\n<p>a</p>", "<!-- note -->\n\na\n"}),
+    [](const ::testing::TestParamInfo<Case>& param_info) {
+      return std::string(param_info.param.name);
+    });
+
+TEST(HtmlToMarkdownLimits, RefusesNestingPastTheLimit) {
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep += "<div>";
+  auto markdown = html_to_markdown(deep);
+  ASSERT_FALSE(markdown.has_value());
+  EXPECT_EQ(markdown.error().message(), "Could not convert the HTML to Markdown");
+}
+
+TEST(HtmlToMarkdownLimits, AcceptsLongFlatRunsOfSelfClosingTags) {
+  std::string flat;
+  for (int i = 0; i < 20000; ++i) flat += "<p>x<li>y<br>";
+  EXPECT_TRUE(html_to_markdown(flat).has_value());
+}
+
+TEST(HtmlToMarkdownLimits, AcceptsNestingJustUnderTheLimit) {
+  std::string html;
+  for (int i = 0; i < 100; ++i) html += "<blockquote>";
+  html += "<p>deep</p>";
+  auto markdown = html_to_markdown(html);
+  ASSERT_TRUE(markdown.has_value());
+  EXPECT_NE(markdown->find("deep"), std::string::npos);
+}
+
+TEST(HtmlToMarkdownBytes, ReplacesInvalidUtf8) {
+  auto markdown = html_to_markdown(
+      "<p>a\xFF"
+      "b</p><div>\xC3</div>");
+  ASSERT_TRUE(markdown.has_value());
+  EXPECT_TRUE(utf8::is_valid(*markdown));
+  EXPECT_EQ(*markdown,
+            "a\xEF\xBF\xBD"
+            "b\n\n<div>\xEF\xBF\xBD</div>\n");
+}
+
+}  // namespace
+}  // namespace inkra::markup

@@ -1,0 +1,93 @@
+#include "markup/html_tree.h"
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace inkra::markup::testing {
+namespace {
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string folded(std::string_view text) {
+  std::string out;
+  bool space = false;
+  for (char c : text) {
+    if (is_space(c)) {
+      space = true;
+      continue;
+    }
+    if (space && !out.empty()) out += ' ';
+    space = false;
+    out += c;
+  }
+  return out;
+}
+
+std::string name_of(const GumboElement& element) {
+  if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
+  GumboStringPiece name = element.original_tag;
+  gumbo_tag_from_original_text(&name);
+  std::string out(name.data, name.length);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+  return out;
+}
+
+void write(std::string& out, const GumboNode& node, bool preformatted) {
+  switch (node.type) {
+    case GUMBO_NODE_TEXT:
+    case GUMBO_NODE_CDATA: {
+      std::string text = preformatted ? std::string(node.v.text.text) : folded(node.v.text.text);
+      if (!text.empty()) out += "\"" + text + "\"";
+      return;
+    }
+    case GUMBO_NODE_WHITESPACE:
+      if (preformatted) out += "\"" + std::string(node.v.text.text) + "\"";
+      return;
+    case GUMBO_NODE_COMMENT:
+      out += "<!--" + std::string(node.v.text.text) + "-->";
+      return;
+    case GUMBO_NODE_ELEMENT:
+    case GUMBO_NODE_TEMPLATE:
+      break;
+    default:
+      return;
+  }
+  const GumboElement& element = node.v.element;
+  std::string name = name_of(element);
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (unsigned i = 0; i < element.attributes.length; ++i) {
+    const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+    attributes.emplace_back(attribute->name, attribute->value);
+  }
+  std::sort(attributes.begin(), attributes.end());
+  out += "<" + name;
+  for (const auto& [key, value] : attributes) out += " " + key + "=\"" + value + "\"";
+  out += ">";
+  bool inner_pre = preformatted || element.tag == GUMBO_TAG_PRE;
+  for (unsigned i = 0; i < element.children.length; ++i) {
+    write(out, *static_cast<const GumboNode*>(element.children.data[i]), inner_pre);
+  }
+  out += "</" + name + ">";
+}
+
+}  // namespace
+
+std::string normalized_tree(std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 0;
+  options.fragment_context = GUMBO_TAG_BODY;
+  options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  std::string out;
+  write(out, *output->root, false);
+  gumbo_destroy_output(&options, output);
+  return out;
+}
+
+}  // namespace inkra::markup::testing

@@ -1,0 +1,107 @@
+#include "app/flow_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "api/api_client.h"
+#include "app/handle_key.h"
+#include "app/make_app.h"
+#include "base/utf8.h"
+
+namespace inkra::app::testing {
+namespace fs = std::filesystem;
+
+void press(state::App& app, tui::KeyCode code, tui::Modifiers modifiers) {
+  handle_key(app, code, modifiers);
+}
+
+void type(state::App& app, std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const utf8::Decoded decoded = utf8::decode(text, pos);
+    press(app, ch(decoded.code_point));
+    pos += decoded.length;
+  }
+}
+
+api::Blog blog_with_slug(std::string_view slug) {
+  api::Blog blog;
+  blog.name = std::string(slug);
+  blog.slug = std::string(slug);
+  return blog;
+}
+
+api::Post post_titled(std::string_view title, std::string_view status, std::vector<api::Tag> tags) {
+  api::Post post;
+  post.title = std::string(title);
+  post.slug = std::string(title);
+  post.status = std::string(status);
+  post.tags = std::move(tags);
+  return post;
+}
+
+ConfigHome::ConfigHome() {
+  if (const char* value = std::getenv("XDG_CONFIG_HOME")) saved_ = value;
+  std::string pattern = (fs::temp_directory_path() / "inkra-flows-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
+  root_ = pattern;
+  ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+}
+
+ConfigHome::~ConfigHome() {
+  if (saved_) {
+    ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+fs::path ConfigHome::config_file() const {
+  return root_ / "inkra" / "config.toml";
+}
+
+std::optional<std::string> ConfigHome::config_text() const {
+  std::ifstream in(config_file(), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ConfigHome::block_config_dir() const {
+  std::ofstream(root_ / "inkra") << "not a folder";
+}
+
+SignedIn::SignedIn() : app(make_app()) {
+  key = service.add_account({.name = "Ada", .email = "ada@example.com", .password = "secret"});
+  app.client.emplace(*api::ApiClient::create({.api_key = key, .base_url = service.base_url()}));
+  app.server = service.base_url();
+  app.screen = state::Screen::Main;
+}
+
+api::Blog SignedIn::add_blog(std::string_view slug) {
+  return service.add_blog(blog_with_slug(slug));
+}
+
+api::Post SignedIn::add_post(std::string_view blog_slug, std::string_view title,
+                             std::string_view status, std::vector<api::Tag> tags) {
+  return service.add_post(blog_slug, post_titled(title, status, std::move(tags)));
+}
+
+std::vector<std::string> SignedIn::requests() const {
+  return request_lines(service);
+}
+
+std::vector<std::string> request_lines(const fake::FakeService& service) {
+  std::vector<std::string> lines;
+  for (const fake::RecordedRequest& request : service.requests()) {
+    std::string line = request.method + " " + request.path;
+    if (!request.query.empty()) line += "?" + request.query;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace inkra::app::testing

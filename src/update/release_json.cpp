@@ -15,7 +15,10 @@ using api::JsonReader;
 template <auto read, class T>
 Status read_once(JsonReader& reader, std::string_view key, std::string_view record,
                  std::optional<T>& field) {
-  if (field) return reader.failure("duplicate field `" + std::string(key) + "`");
+  if (field) {
+    reader.set_label({});
+    return reader.failure("duplicate field `" + std::string(key) + "` of " + std::string(record));
+  }
   reader.set_label({key, record});
   auto value = read(reader);
   if (!value) return tl::unexpected(std::move(value.error()));
@@ -24,9 +27,28 @@ Status read_once(JsonReader& reader, std::string_view key, std::string_view reco
 }
 
 template <class T>
-Result<T> required(JsonReader& reader, std::optional<T>& field, std::string_view key) {
-  if (!field) return reader.failure("missing field `" + std::string(key) + "`");
+Result<T> required(JsonReader& reader, std::string_view record, std::optional<T>& field,
+                   std::string_view key) {
+  if (!field) {
+    reader.set_label({});
+    return reader.failure("missing field `" + std::string(key) + "` of " + std::string(record));
+  }
   return std::move(*field);
+}
+
+// Reads the next value as an object, handing each key to `read_member`, which reads the
+// values of the keys it knows and skips the rest.
+template <class ReadMember>
+Status read_object(JsonReader& reader, std::string_view record, ReadMember read_member) {
+  auto container = reader.open_object(record);
+  if (!container) return tl::unexpected(std::move(container.error()));
+  std::string key;
+  for (;;) {
+    auto more = reader.next_member(*container, key);
+    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!*more) return {};
+    if (auto read = read_member(key); !read) return read;
+  }
 }
 
 Result<std::string> read_string(JsonReader& reader) {
@@ -39,27 +61,21 @@ Result<std::optional<std::string>> read_nullable_string(JsonReader& reader) {
 
 Result<ReleaseAsset> read_asset(JsonReader& reader) {
   constexpr std::string_view RECORD = "struct ReleaseAsset";
-  auto container = reader.open_object(RECORD);
-  if (!container) return tl::unexpected(std::move(container.error()));
   std::optional<std::string> name;
   std::optional<std::string> url;
   std::optional<std::optional<std::string>> digest;
-  std::string key;
-  for (;;) {
-    auto more = reader.next_member(*container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
-    if (!*more) break;
-    Status read = key == "name" ? read_once<read_string>(reader, "name", RECORD, name)
-                  : key == "browser_download_url"
-                      ? read_once<read_string>(reader, "browser_download_url", RECORD, url)
-                  : key == "digest"
-                      ? read_once<read_nullable_string>(reader, "digest", RECORD, digest)
-                      : reader.skip_value();
-    if (!read) return tl::unexpected(std::move(read.error()));
-  }
-  auto asset_name = required(reader, name, "name");
+  auto members = read_object(reader, RECORD, [&](const std::string& key) -> Status {
+    if (key == "name") return read_once<read_string>(reader, "name", RECORD, name);
+    if (key == "browser_download_url") {
+      return read_once<read_string>(reader, "browser_download_url", RECORD, url);
+    }
+    if (key == "digest") return read_once<read_nullable_string>(reader, "digest", RECORD, digest);
+    return reader.skip_value();
+  });
+  if (!members) return tl::unexpected(std::move(members.error()));
+  auto asset_name = required(reader, RECORD, name, "name");
   if (!asset_name) return tl::unexpected(std::move(asset_name.error()));
-  auto asset_url = required(reader, url, "browser_download_url");
+  auto asset_url = required(reader, RECORD, url, "browser_download_url");
   if (!asset_url) return tl::unexpected(std::move(asset_url.error()));
   return ReleaseAsset{std::move(*asset_name), std::move(*asset_url),
                       digest ? std::move(*digest) : std::nullopt};
@@ -77,21 +93,15 @@ std::string version_of_tag(std::string_view tag) {
 
 Result<Release> read_release(JsonReader& reader) {
   constexpr std::string_view RECORD = "struct Release";
-  auto container = reader.open_object(RECORD);
-  if (!container) return tl::unexpected(std::move(container.error()));
   std::optional<std::string> tag;
   std::optional<std::vector<ReleaseAsset>> assets;
-  std::string key;
-  for (;;) {
-    auto more = reader.next_member(*container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
-    if (!*more) break;
-    Status read = key == "tag_name" ? read_once<read_string>(reader, "tag_name", RECORD, tag)
-                  : key == "assets" ? read_once<read_assets>(reader, "assets", RECORD, assets)
-                                    : reader.skip_value();
-    if (!read) return tl::unexpected(std::move(read.error()));
-  }
-  auto tag_name = required(reader, tag, "tag_name");
+  auto members = read_object(reader, RECORD, [&](const std::string& key) -> Status {
+    if (key == "tag_name") return read_once<read_string>(reader, "tag_name", RECORD, tag);
+    if (key == "assets") return read_once<read_assets>(reader, "assets", RECORD, assets);
+    return reader.skip_value();
+  });
+  if (!members) return tl::unexpected(std::move(members.error()));
+  auto tag_name = required(reader, RECORD, tag, "tag_name");
   if (!tag_name) return tl::unexpected(std::move(tag_name.error()));
   Release release;
   release.version = version_of_tag(*tag_name);

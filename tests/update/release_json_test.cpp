@@ -60,6 +60,10 @@ TEST(ReleaseJson, UnreadableAnswersAreJsonErrors) {
     ASSERT_FALSE(release) << body;
     EXPECT_TRUE(release.error().message().starts_with("JsonError: ")) << body;
   }
+  EXPECT_EQ(read_release_body(R"({"name":"no tag"})").error().message(),
+            "JsonError: missing field `tag_name` of struct Release at line 1 column 18");
+  EXPECT_EQ(read_release_body(R"({"tag_name":"v1","tag_name":"v2"})").error().message(),
+            "JsonError: duplicate field `tag_name` of struct Release at line 1 column 29");
   const auto list = read_release_list_body(R"({"message":"Not Found"})");
   ASSERT_FALSE(list);
   EXPECT_TRUE(list.error().message().starts_with("JsonError: "));

@@ -30,6 +30,16 @@ struct Block {
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
 };
 
+// The HTML block indented as its source line was (CommonMark keeps up to three blanks
+// before a tag in the block); other blocks unchanged.
+Block indented(Block block, std::string_view space_before) {
+  std::string_view indent = space_before.substr(space_before.find_last_of('\n') + 1);
+  bool keeps = !indent.empty() && indent.size() <= 3 &&
+               indent.find_first_not_of(' ') == std::string_view::npos;
+  if (block.kind == Kind::Html && keeps) block.text.insert(0, indent);
+  return block;
+}
+
 // How far an HTML block reaches past its text: not at all, to the end of its last line
 // (its end marker is on that line), or over further lines.
 enum class Reach { None, Line, Lines };
@@ -246,21 +256,21 @@ class BlockWriter {
     for (const GumboNode* node : nodes) {
       if (is_whitespace(*node)) {
         if (!run.empty()) run.push_back(node);
-        if (run.empty() && !blocks.empty()) pending_space += node->v.text.text;
+        if (run.empty()) pending_space += node->v.text.text;
         continue;
       }
       if (is_block_node(*node)) {
         flush();
         Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
                     spacing == Spacing::Tight};
-        blocks.push_back(block(*node, spacing, place));
+        blocks.push_back(indented(block(*node, spacing, place), pending_space));
       } else if (!run.empty()) {
         run.push_back(node);
       } else if (blocks.empty() || !absorb(blocks.back(), pending_space, *node)) {
         // A line starting with a tag or comment opens an HTML block, as it did when
         // CommonMark passed the node through; anything else starts a paragraph.
         if (auto opened = opening_html_block(*node)) {
-          blocks.push_back(std::move(*opened));
+          blocks.push_back(indented(std::move(*opened), pending_space));
         } else {
           run.push_back(node);
         }

@@ -15,7 +15,7 @@ namespace inkra::markup::testing {
 namespace {
 
 // The exact round trips reached; a change that loses any of them fails here.
-constexpr int MIN_EXACT_EXAMPLES = 641;
+constexpr int MIN_EXACT_EXAMPLES = 644;
 
 const std::string EXAMPLES_PATH = INKRA_TESTDATA_DIR "/commonmark/spec_examples.json";
 

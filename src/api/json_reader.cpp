@@ -33,27 +33,35 @@ constexpr std::uint64_t zero_bytes(std::uint64_t v) {
   return (v - ONES) & ~v;
 }
 
-// The position of the first special byte at or after `pos`, or the text's size. Plain
-// runs are scanned eight bytes at a time: on a little-endian word the lowest flagged
-// byte of these bit tricks is always a true hit, since borrows only travel upward.
-std::size_t find_special(std::string_view text, std::size_t pos) {
-  const char* const begin = text.data();
-  const char* p = begin + pos;
-  const char* const end = begin + text.size();
+// Copies the plain bytes from `pos` to `out` and gives the position of the first special
+// byte, or the text's size. Runs are handled eight bytes at a time: each word is stored
+// whole (so `out` needs eight bytes of room beyond the run) and only the bytes before
+// its first hit count. On a little-endian word the lowest flagged byte of these bit
+// tricks is always a true hit, since borrows only travel upward.
+std::size_t copy_plain(std::string_view text, std::size_t pos, char*& out) {
+  const char* const data = text.data();
   if constexpr (std::endian::native == std::endian::little) {
-    while (end - p >= 8) {
+    while (text.size() - pos >= 8) {
       std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
+      std::memcpy(&word, data + pos, sizeof word);
+      std::memcpy(out, &word, sizeof word);
       const std::uint64_t hits =
           (zero_bytes(word ^ (ONES * '"')) | zero_bytes(word ^ (ONES * '\\')) |
            ((word - ONES * 0x20) & ~word) | word) &
           HIGHS;
-      if (hits != 0) return static_cast<std::size_t>(p - begin) + std::countr_zero(hits) / 8;
-      p += 8;
+      if (hits != 0) {
+        const auto plain = static_cast<std::size_t>(std::countr_zero(hits)) / 8;
+        out += plain;
+        return pos + plain;
+      }
+      pos += 8;
+      out += 8;
     }
   }
-  while (p < end && !is_special(static_cast<unsigned char>(*p))) ++p;
-  return static_cast<std::size_t>(p - begin);
+  while (pos < text.size() && !is_special(static_cast<unsigned char>(data[pos]))) {
+    *out++ = data[pos++];
+  }
+  return pos;
 }
 
 int hex_digit(char c) {
@@ -73,6 +81,28 @@ std::optional<char32_t> hex4(std::string_view text, std::size_t pos) {
     unit = (unit << 4) | static_cast<char32_t>(digit);
   }
   return unit;
+}
+
+// The character a one-letter escape stands for, or NUL when the letter is no escape.
+char unescaped(char letter) {
+  switch (letter) {
+    case '"':
+    case '\\':
+    case '/':
+      return letter;
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'n':
+      return '\n';
+    case 'r':
+      return '\r';
+    case 't':
+      return '\t';
+    default:
+      return '\0';
+  }
 }
 
 bool is_high_surrogate(char32_t unit) {
@@ -125,8 +155,9 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
   const int c = peek_token();
   if (c == '"') {
     ++pos_;
-    if (auto scanned = scan_string(scratch_); !scanned) return tl::unexpected(scanned.error());
-    found = "string \"" + quote_value(scratch_) + "\"";
+    const auto scanned = scan_string();
+    if (!scanned) return tl::unexpected(scanned.error());
+    found = "string \"" + quote_value(*scanned) + "\"";
   } else if (c == '{') {
     found = "an object";
   } else if (c == '[') {
@@ -148,36 +179,8 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
   return failure("invalid type: " + found + ", expected " + std::string(expected));
 }
 
-Status JsonReader::scan_escape(std::string& out) {
-  ++pos_;
-  if (pos_ >= text_.size()) return syntax_error("EOF while parsing a string");
-  const char escape = text_[pos_++];
-  switch (escape) {
-    case '"':
-    case '\\':
-    case '/':
-      out += escape;
-      return {};
-    case 'b':
-      out += '\b';
-      return {};
-    case 'f':
-      out += '\f';
-      return {};
-    case 'n':
-      out += '\n';
-      return {};
-    case 'r':
-      out += '\r';
-      return {};
-    case 't':
-      out += '\t';
-      return {};
-    case 'u':
-      break;
-    default:
-      return syntax_error("invalid escape");
-  }
+Result<char*> JsonReader::scan_unicode_escape(char* out) {
+  pos_ += 2;
   const auto unit = hex4(text_, pos_);
   if (!unit) return syntax_error("invalid escape");
   pos_ += 4;
@@ -192,31 +195,59 @@ Status JsonReader::scan_escape(std::string& out) {
     pos_ += 6;
     code_point = 0x10000 + ((code_point - 0xD800) << 10) + (*low - 0xDC00);
   }
-  utf8::append(out, code_point);
-  return {};
+  std::string encoded;  // at most four bytes: kept in the string's own storage
+  utf8::append(encoded, code_point);
+  std::memcpy(out, encoded.data(), encoded.size());
+  return out + encoded.size();
 }
 
-Status JsonReader::scan_string(std::string& out) {
-  out.clear();
-  std::size_t run = pos_;
+Result<std::string_view> JsonReader::scan_string() {
+  // Decoding never makes a string longer, so what is left of the text bounds it; the
+  // word-wise copy needs eight bytes more.
+  const std::size_t bound = text_.size() - pos_ + 8;
+  if (buffer_size_ < bound) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(bound);
+    buffer_size_ = bound;
+  }
+  const char* const data = text_.data();
+  char* const begin = buffer_.get();
+  char* out = begin;
   for (;;) {
-    pos_ = find_special(text_, pos_);
+    pos_ = copy_plain(text_, pos_, out);
     if (pos_ >= text_.size()) return syntax_error("EOF while parsing a string");
-    const auto c = static_cast<unsigned char>(text_[pos_]);
-    if (c >= 0x80) {
-      const utf8::Decoded decoded = utf8::decode(text_, pos_);
-      if (!decoded.valid) return syntax_error("invalid UTF-8 in string");
-      pos_ += decoded.length;
-      continue;
-    }
-    out.append(text_.data() + run, pos_ - run);
+    const auto c = static_cast<unsigned char>(data[pos_]);
     if (c == '"') {
       ++pos_;
-      return {};
+      return std::string_view(begin, static_cast<std::size_t>(out - begin));
+    }
+    if (c == '\\') {
+      // The one-letter escapes are the common ones: decode them here, inline.
+      if (pos_ + 1 >= text_.size()) return syntax_error("EOF while parsing a string");
+      const char letter = data[pos_ + 1];
+      if (letter != 'u') {
+        const char decoded = unescaped(letter);
+        if (decoded == '\0') return syntax_error("invalid escape");
+        *out++ = decoded;
+        pos_ += 2;
+        continue;
+      }
+      auto escaped = scan_unicode_escape(out);
+      if (!escaped) return tl::unexpected(std::move(escaped.error()));
+      out = *escaped;
+      continue;
     }
     if (c < 0x20) return syntax_error("control character (\\u0000-\\u001F) found in a string");
-    if (auto escaped = scan_escape(out); !escaped) return escaped;
-    run = pos_;
+    std::size_t length = 2;
+    const bool two_bytes = c >= 0xC2 && c <= 0xDF && pos_ + 1 < text_.size() &&
+                           (static_cast<unsigned char>(data[pos_ + 1]) & 0xC0u) == 0x80u;
+    if (!two_bytes) {
+      const utf8::Decoded decoded = utf8::decode(text_, pos_);
+      if (!decoded.valid) return syntax_error("invalid UTF-8 in string");
+      length = decoded.length;
+    }
+    std::memcpy(out, data + pos_, length);
+    out += length;
+    pos_ += length;
   }
 }
 
@@ -263,7 +294,8 @@ Status JsonReader::scan_scalar() {
   const int c = peek_token();
   if (c == '"') {
     ++pos_;
-    return scan_string(scratch_);
+    if (auto scanned = scan_string(); !scanned) return tl::unexpected(std::move(scanned.error()));
+    return {};
   }
   if (c == 't') return scan_literal("true");
   if (c == 'f') return scan_literal("false");
@@ -275,22 +307,23 @@ Status JsonReader::scan_scalar() {
   return syntax_error(c < 0 ? "EOF while parsing a value" : "expected value");
 }
 
-Status JsonReader::scan_key(std::string& key) {
+Result<std::string_view> JsonReader::scan_key() {
   const int c = peek_token();
   if (c != '"') return syntax_error(c < 0 ? "EOF while parsing an object" : "key must be a string");
   ++pos_;
-  if (auto scanned = scan_string(key); !scanned) return scanned;
+  auto key = scan_string();
+  if (!key) return key;
   if (peek_token() != ':') return syntax_error("expected `:`");
   ++pos_;
-  return {};
+  return key;
 }
 
 Result<std::string> JsonReader::read_string() {
   if (peek_token() != '"') return invalid_type("a string");
   ++pos_;
-  std::string value;
-  if (auto scanned = scan_string(value); !scanned) return tl::unexpected(scanned.error());
-  return value;
+  auto value = scan_string();
+  if (!value) return tl::unexpected(std::move(value.error()));
+  return std::string(*value);
 }
 
 Result<bool> JsonReader::read_bool() {
@@ -350,7 +383,7 @@ Status JsonReader::skip_value() {
       } else {
         open.push_back(object);
         if (object) {
-          if (auto key = scan_key(scratch_); !key) return key;
+          if (auto key = scan_key(); !key) return tl::unexpected(std::move(key.error()));
         }
         continue;
       }
@@ -364,7 +397,7 @@ Status JsonReader::skip_value() {
       if (next == ',') {
         ++pos_;
         if (object) {
-          if (auto key = scan_key(scratch_); !key) return key;
+          if (auto key = scan_key(); !key) return tl::unexpected(std::move(key.error()));
         }
         break;
       }
@@ -417,7 +450,9 @@ Result<bool> JsonReader::next_member(Container& container, std::string& key) {
     if (peek_token() == '}') return syntax_error("trailing comma");
   }
   container.first = false;
-  if (auto scanned = scan_key(key); !scanned) return tl::unexpected(scanned.error());
+  auto scanned = scan_key();
+  if (!scanned) return tl::unexpected(std::move(scanned.error()));
+  key.assign(*scanned);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,12 +95,13 @@ class JsonReader {
   };
 
   int peek_token();
-  Status scan_string(std::string& out);
-  Status scan_escape(std::string& out);
+  Result<std::string_view> scan_string();
+  // Decodes the \u escape (or surrogate pair) at the reader into `out`; gives its end.
+  Result<char*> scan_unicode_escape(char* out);
   Result<Number> scan_number();
   Status scan_literal(std::string_view literal);
   Status scan_scalar();
-  Status scan_key(std::string& key);
+  Result<std::string_view> scan_key();
   Result<std::uint64_t> read_unsigned(std::uint64_t max, std::string_view expected);
   Result<Container> open(bool allow_object, bool allow_array, std::string_view expected);
   tl::unexpected<Error> syntax_error(std::string_view what) const;
@@ -108,7 +110,9 @@ class JsonReader {
   std::size_t pos_ = 0;
   int depth_ = 0;
   FieldLabel label_;
-  std::string scratch_;
+  // Where strings are decoded; a view into it lasts until the next string is scanned.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t buffer_size_ = 0;
 };
 
 // A value text fit for a failure message: cut to a few dozen characters, with control

@@ -23,11 +23,16 @@ enum class Spacing { Loose, Tight };
 
 enum class Kind { Paragraph, Heading, Code, Quote, BulletList, OrderedList, Rule, Html };
 
+// How far an HTML block reaches past its text: not at all, to the end of its last line
+// (its end marker is on that line), or over further lines.
+enum class Reach { None, Line, Lines };
+
 struct Block {
   std::string text;
   Kind kind = Kind::Paragraph;
   char marker = 0;    // the bullet or the ordered delimiter of a list
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
+  Reach reach = Reach::None;
 };
 
 // The HTML block indented as its source line was (CommonMark keeps up to three blanks
@@ -39,10 +44,6 @@ Block indented(Block block, std::string_view space_before) {
   if (block.kind == Kind::Html && keeps) block.text.insert(0, indent);
   return block;
 }
-
-// How far an HTML block reaches past its text: not at all, to the end of its last line
-// (its end marker is on that line), or over further lines.
-enum class Reach { None, Line, Lines };
 
 // What a block needs to know of the blocks before it in its container.
 struct Place {
@@ -119,27 +120,28 @@ std::string trimmed_line_ends(std::string text) {
   return text;
 }
 
-Reach reach(const Block& block) {
-  if (block.kind != Kind::Html || block.html_kind == 0) return Reach::None;
-  if (block.html_kind >= 6) return Reach::Lines;
+// How far an HTML block of kind 1 to 5 made of `text` reaches: CommonMark ends it on
+// the line holding its end marker.
+Reach marker_reach(int kind, std::string_view text) {
   constexpr std::array<std::string_view, 5> END_MARKERS = {"", "-->", "?>", ">", "]]>"};
   std::size_t end = std::string::npos;
   std::size_t length = 0;
-  if (block.html_kind == 1) {
+  if (kind == 1) {
+    std::string lowered = ascii_lowered(text);
     for (std::string_view marker : {"</script>", "</pre>", "</style>", "</textarea>"}) {
-      std::size_t found = ascii_lowered(block.text).find(marker);
+      std::size_t found = lowered.find(marker);
       if (found < end) {
         end = found;
         length = marker.size();
       }
     }
   } else {
-    std::string_view marker = END_MARKERS[static_cast<std::size_t>(block.html_kind - 1)];
-    end = block.text.find(marker, block.html_kind == 4 ? 2 : marker.size());
+    std::string_view marker = END_MARKERS[static_cast<std::size_t>(kind - 1)];
+    end = text.find(marker);
     length = marker.size();
   }
   if (end == std::string::npos) return Reach::Lines;
-  return block.text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
+  return text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
 }
 
 // A raw HTML block made of `html`, or nothing when CommonMark would not read it as one.
@@ -148,13 +150,14 @@ std::optional<Block> html_block(std::string html) {
   int kind = html_block_kind(html);
   if (kind == 0) return std::nullopt;
   if (kind >= 6) html = without_blank_lines(html);
-  return Block{std::move(html), Kind::Html, 0, kind};
+  Reach reach = kind >= 6 ? Reach::Lines : marker_reach(kind, html);
+  return Block{std::move(html), Kind::Html, 0, kind, reach};
 }
 
 // Appends a node the source wrote inside the HTML block before it; false when the block
 // ends before the node would.
 bool absorb(Block& block, const std::string& space, const GumboNode& node) {
-  Reach before = reach(block);
+  Reach before = block.reach;
   if (before == Reach::None) return false;
   bool until_blank_line = block.html_kind >= 6;
   if (until_blank_line && without_blank_lines(space) != space) return false;
@@ -162,6 +165,13 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   append_html(addition, node);
   addition = trimmed_line_ends(std::move(addition));
   if (before == Reach::Line && addition.find('\n') != std::string::npos) return false;
+  if (!until_blank_line && before == Reach::Lines) {
+    // An end marker may straddle the join: look at the old text's last few bytes too.
+    constexpr std::size_t LONGEST_MARKER = 11;
+    std::size_t kept = std::min(block.text.size(), LONGEST_MARKER - 1);
+    block.reach =
+        marker_reach(block.html_kind, block.text.substr(block.text.size() - kept) + addition);
+  }
   block.text += until_blank_line ? without_blank_lines(addition) : addition;
   return true;
 }
@@ -415,7 +425,8 @@ class BlockWriter {
     std::string out = start + "\n\n" + container(inner, Spacing::Loose, false);
     std::string end = end_tag(node);
     if (!end.empty()) out += "\n\n" + end;
-    return Block{std::move(out), Kind::Html, 0, end.empty() ? 0 : html_block_kind(end)};
+    if (end.empty()) return Block{std::move(out), Kind::Html};
+    return Block{std::move(out), Kind::Html, 0, html_block_kind(end), Reach::Lines};
   }
 };
 

@@ -9,7 +9,7 @@ namespace inkra::markup::detail {
 
 // The deepest element nesting that HTML is parsed with; deeper posts are refused
 // before parsing, which would take time growing with depth squared.
-inline constexpr std::size_t MAX_NESTING = 128;
+inline constexpr std::size_t MAX_NESTING = 64;
 
 // Succeeds when the start tags of `html` left open (end tags the HTML parser may imply
 // aside) never nest deeper than `limit`; fails otherwise. Reads the text once.

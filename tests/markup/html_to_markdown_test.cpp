@@ -110,7 +110,7 @@ TEST(HtmlToMarkdownLimits, AcceptsLongFlatRunsOfSelfClosingTags) {
 
 TEST(HtmlToMarkdownLimits, AcceptsNestingJustUnderTheLimit) {
   std::string html;
-  for (int i = 0; i < 100; ++i) html += "<blockquote>";
+  for (int i = 0; i < 60; ++i) html += "<blockquote>";
   html += "<p>deep</p>";
   auto markdown = html_to_markdown(html);
   ASSERT_TRUE(markdown.has_value());

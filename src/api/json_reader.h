@@ -83,9 +83,6 @@ class JsonReader {
 
   // A failure with `message`, the current field and the reader's line and column.
   tl::unexpected<Error> failure(std::string_view message) const;
-  // An invalid-type failure describing the next value (which is consumed) against
-  // `expected`; a malformed value gives its syntax error instead.
-  tl::unexpected<Error> invalid_type(std::string_view expected);
 
  private:
   struct Number {
@@ -94,6 +91,9 @@ class JsonReader {
     bool integral = true;
   };
 
+  // An invalid-type failure describing the next value (which is consumed) against
+  // `expected`; a malformed value gives its syntax error instead.
+  tl::unexpected<Error> invalid_type(std::string_view expected);
   int peek_token();
   Result<std::string_view> scan_string();
   // Decodes the \u escape (or surrogate pair) at the reader into `out`; gives its end.

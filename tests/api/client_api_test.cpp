@@ -61,6 +61,10 @@ struct RequestCase {
   std::string body;
 };
 
+void PrintTo(const RequestCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ApiClientRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(ApiClientRequestTest, SendsExactlyTheOperationsRequest) {

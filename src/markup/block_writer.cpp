@@ -422,11 +422,13 @@ class BlockWriter {
         return std::nullopt;
       }
     }
-    std::string out = start + "\n\n" + container(inner, Spacing::Loose, false);
     std::string end = end_tag(node);
-    if (!end.empty()) out += "\n\n" + end;
+    int end_kind = end.empty() ? 0 : html_block_kind(end);
+    if (!end.empty() && end_kind == 0) return std::nullopt;
+    std::string out = start + "\n\n" + container(inner, Spacing::Loose, false);
     if (end.empty()) return Block{std::move(out), Kind::Html};
-    return Block{std::move(out), Kind::Html, 0, html_block_kind(end), Reach::Lines};
+    out += "\n\n" + end;
+    return Block{std::move(out), Kind::Html, 0, end_kind, Reach::Lines};
   }
 };
 

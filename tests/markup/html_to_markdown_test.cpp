@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"attributes_keep_html", "<p class=\"lead\">x</p>", "<p class=\"lead\">x</p>\n"},
         Case{"html_around_markdown", "<div>\n<p><em>a</em></p>\n</div>",
              "<div>\n\n*a*\n\n</div>\n"},
-        Case{"comment", "<!-- note -->\n<p>a</p>", "<!-- note -->\n\na\n"}),
+        Case{"comment", "<!-- note -->\n<p>a</p>", "<!-- note -->\n\na\n"},
+        // An end tag CommonMark would not read as one cannot close Markdown inside HTML.
+        Case{"odd_end_tag_keeps_html", "<li>\n<p>a</p>\n</li/\n<>", "<li>\n<p>a</p>\n</li/\n<>\n"}),
     [](const ::testing::TestParamInfo<Case>& param_info) {
       return std::string(param_info.param.name);
     });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <utility>
 
@@ -28,13 +30,19 @@ api::Post make_post(std::string title, std::string status) {
   return post;
 }
 
+api::Blog make_blog(std::string name) {
+  api::Blog blog;
+  blog.slug = name;
+  std::transform(blog.slug.begin(), blog.slug.end(), blog.slug.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  blog.name = std::move(name);
+  return blog;
+}
+
 state::App main_screen_app() {
   state::App app;
   app.screen = state::Screen::Main;
-  api::Blog blog;
-  blog.name = "Field Notes";
-  blog.slug = "field-notes";
-  app.blogs.push_back(blog);
+  app.blogs.push_back(make_blog("Field Notes"));
   return app;
 }
 

@@ -19,6 +19,9 @@ tui::Buffer render_ui(const state::App& app, std::uint16_t width, std::uint16_t 
 // A post of the given title and status created on 2025-03-05 (never published).
 api::Post make_post(std::string title, std::string status);
 
+// A blog of the given name, its slug the name in lower case.
+api::Blog make_blog(std::string name);
+
 // A record on the main screen's Posts tab with one blog named "Field Notes".
 state::App main_screen_app();
 

@@ -4,5 +4,6 @@ list(APPEND INKRA_UI_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/screen_render.cpp
   ${CMAKE_CURRENT_LIST_DIR}/welcome_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/login_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared_helpers_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/shared_helpers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_screen_test.cpp)
 list(APPEND INKRA_UI_TEST_LINKS inkra_buffer_assertions)

@@ -1,10 +1,135 @@
+#include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
 
-// Placeholder entry until the full-screen program lands: answers the version only.
-int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "-V") == 0 || std::strcmp(argv[1], "--version") == 0)) {
-    std::puts("inkra 0.1.10");
+#include "api/http.h"
+#include "app/run_app.h"
+#include "app/runtime.h"
+#include "base/build_settings.h"
+#include "base/error.h"
+#include "base/utf8.h"
+#include "platform/console.h"
+#include "tui/input_event_source.h"
+#include "tui/terminal.h"
+#include "tui/terminal_backend.h"
+#include "update/update_check.h"
+#include "update/update_command.h"
+
+namespace {
+
+using inkra::Status;
+using inkra::build::VERSION;
+
+void print_help() {
+  std::cout << "inkra " << VERSION << " \u2014 Terminal client for the INKRA blogging platform\n"
+            << "\n"
+            << "Usage: inkra [command]\n"
+            << "\n"
+            << "Commands:\n"
+            << "  update       Update to the latest version\n"
+            << "\n"
+            << "Options:\n"
+            << "  -V, --version  Print version\n"
+            << "  -h, --help     Print help\n";
+}
+
+void print_banner() {
+  std::cout << "\n"
+            << "  \x1b[38;2;122;162;247;1m  I N K R A\x1b[0m\n"
+            << "\n"
+            << "  \x1b[38;2;86;95;137;3m  Write, publish, done.\x1b[0m\n"
+            << "\n"
+            << "  \x1b[38;2;86;95;137m  " << inkra::build::WEB_ADDRESS << "\x1b[0m\n"
+            << "\n"
+            << std::flush;
+}
+
+void print_error(const inkra::Error& error) {
+  std::cerr << "Error: " << inkra::render_chain(error) << std::flush;
+}
+
+// Puts the console back in the order it was switched on; the first failure ends the
+// restore and is returned.
+Status restore_console() {
+  using namespace inkra::platform;
+  if (auto s = disable_raw_mode(); !s) return s;
+  if (auto s = leave_alternate_screen(); !s) return s;
+  if (auto s = disable_mouse_capture(); !s) return s;
+  return show_cursor();
+}
+
+// The cursor must not stay hidden whatever happened to the restore.
+void release_terminal() {
+  if (auto shown = inkra::platform::show_cursor(); !shown) {
+    std::cerr << "Failed to show the cursor: " << inkra::render_chain(shown.error()) << std::flush;
+  }
+}
+
+// Switches the console to full-screen mode, runs the application, restores the
+// console, then reports the run's error and says goodbye. Fails only when switching
+// the console on or off fails.
+Status full_screen_run(inkra::app::Runtime& runtime) {
+  using namespace inkra::platform;
+  if (auto s = enable_raw_mode(); !s) return s;
+  if (auto s = enter_alternate_screen(); !s) return s;
+  if (auto s = enable_mouse_capture(); !s) return s;
+  inkra::tui::TerminalBackend backend;
+  if (auto size = backend.size(); !size) return tl::unexpected(std::move(size.error()));
+  inkra::tui::Terminal terminal(backend);
+  inkra::tui::EventSource events;
+
+  const Status run = inkra::app::run_app(terminal, events, runtime,
+                                         [] { return inkra::update::check_for_update(); });
+
+  if (auto restored = restore_console(); !restored) {
+    release_terminal();
+    return restored;
+  }
+  if (!run) print_error(run.error());
+  print_banner();
+  return {};
+}
+
+// Reads the command line and does what its first word asks; the exit status.
+int async_main(inkra::app::Runtime& runtime, int argc, char** argv) {
+  if (argc < 2) {
+    if (auto run = full_screen_run(runtime); !run) {
+      print_error(run.error());
+      return 1;
+    }
+    return 0;
+  }
+  const std::string_view command = argv[1];
+  if (command == "-V" || command == "--version") {
+    std::cout << "inkra " << VERSION << "\n" << std::flush;
+  } else if (command == "-h" || command == "--help") {
+    print_help();
+    std::cout << std::flush;
+  } else if (command == "update") {
+    inkra::update::run_update_command(std::cout, std::cerr);
+  } else {
+    std::cerr << "Unknown command: " << inkra::utf8::printable(command) << "\n"
+              << "Run 'inkra --help' for usage.\n"
+              << std::flush;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A terminal or server that goes away must fail a write, not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  inkra::api::init_http();
+  auto runtime = inkra::app::Runtime::create();
+  if (!runtime) {
+    std::cerr << "Failed building the Runtime: " << runtime.error().message() << "\n";
+    return 101;
+  }
+  const int status = async_main(**runtime, argc, argv);
+  // Dropping the runtime waits for a background check still waiting for its answer.
+  runtime->reset();
+  return status;
 }

@@ -49,8 +49,7 @@ Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runti
 
   while (true) {
     take_finished_check(pending, app);
-    if (auto drawn = terminal.draw([&](tui::Frame& frame) { ui::draw_ui(frame, app); });
-        !drawn) {
+    if (auto drawn = terminal.draw([&](tui::Frame& frame) { ui::draw_ui(frame, app); }); !drawn) {
       return drawn;
     }
     if (!app.running) return {};

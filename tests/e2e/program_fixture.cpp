@@ -1,0 +1,83 @@
+#include "e2e/program_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace inkra::e2e {
+
+ProgramTest::ProgramTest() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "inkra-e2e-XXXXXX").string();
+  root = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+ProgramTest::~ProgramTest() {
+  std::error_code ignored;
+  if (!root.empty()) std::filesystem::remove_all(root, ignored);
+}
+
+std::map<std::string, std::string> ProgramTest::environment() const {
+  return {
+      {"XDG_CONFIG_HOME", (root / "config").string()},
+      {"HOME", root.string()},
+      {"INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:1"},
+  };
+}
+
+std::filesystem::path ProgramTest::config_file() const {
+  return root / "config" / "inkra" / "config.toml";
+}
+
+void ProgramTest::write_config(const std::string& api_key) {
+  std::filesystem::create_directories(config_file().parent_path());
+  std::ofstream(config_file()) << "api_key = \"" << api_key << "\"\nbase_url = \""
+                               << service.base_url() << "\"\n";
+}
+
+std::string ProgramTest::read_config() const {
+  std::ifstream in(config_file());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t columns) {
+  std::string error;
+  auto session = PtySession::start({.program = INKRA_E2E_PROGRAM,
+                                    .args = {},
+                                    .env = environment(),
+                                    .rows = rows,
+                                    .columns = columns},
+                                   &error);
+  EXPECT_TRUE(session) << error;
+  return session;
+}
+
+CommandResult ProgramTest::run(const std::vector<std::string>& args) const {
+  return run_command(INKRA_E2E_PROGRAM, args, environment());
+}
+
+void ProgramTest::expect_clean_exit(PtySession& session, std::string_view quit_keys) {
+  session.type(quit_keys);
+  EXPECT_EQ(session.wait_exit(), 0);
+  EXPECT_FALSE(session.alternate_screen());
+  EXPECT_TRUE(session.cursor_visible());
+  EXPECT_TRUE(session.terminal_cooked());
+}
+
+api::Blog make_blog(std::string name, std::string slug) {
+  api::Blog blog;
+  blog.name = std::move(name);
+  blog.slug = std::move(slug);
+  return blog;
+}
+
+api::Post make_post(std::string title, std::string status) {
+  api::Post post;
+  post.title = std::move(title);
+  post.status = std::move(status);
+  return post;
+}
+
+}  // namespace inkra::e2e

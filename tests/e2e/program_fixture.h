@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "support/fake_service.h"
+
+// A fixture for scenarios that run the program's test build against the loopback fake
+// service, in a settings folder of their own. Nothing a scenario does leaves the machine:
+// the background update check is pointed at a closed loopback port.
+namespace inkra::e2e {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest();
+  ~ProgramTest() override;
+
+  // The environment the program runs in: its own settings and home folders.
+  std::map<std::string, std::string> environment() const;
+  // The settings file the program reads and writes.
+  std::filesystem::path config_file() const;
+  // Writes a settings file holding `api_key` and the fake service's address.
+  void write_config(const std::string& api_key);
+  // The settings file's text, empty when there is none.
+  std::string read_config() const;
+
+  // Starts the program full-screen; fails the test when it cannot start.
+  std::unique_ptr<PtySession> start(std::uint16_t rows = 30, std::uint16_t columns = 100);
+  // Runs the program with arguments and pipes instead of a terminal.
+  CommandResult run(const std::vector<std::string>& args) const;
+
+  // Ends a session with `quit_keys`, expects a clean end, and returns what it wrote.
+  void expect_clean_exit(PtySession& session, std::string_view quit_keys = "q");
+
+  fake::FakeService service;
+  std::filesystem::path root;
+};
+
+// A blog or a post with the fields a scenario names, the rest at their defaults.
+api::Blog make_blog(std::string name, std::string slug);
+api::Post make_post(std::string title, std::string status = "draft");
+
+// Keys as the terminal sends them.
+namespace keys {
+inline constexpr std::string_view ENTER = "\r";
+inline constexpr std::string_view TAB = "\t";
+inline constexpr std::string_view ESC = "\x1b";
+inline constexpr std::string_view UP = "\x1b[A";
+inline constexpr std::string_view DOWN = "\x1b[B";
+inline constexpr std::string_view RIGHT = "\x1b[C";
+inline constexpr std::string_view LEFT = "\x1b[D";
+inline constexpr std::string_view BACKSPACE = "\x7f";
+inline constexpr std::string_view F1 = "\x1bOP";
+inline constexpr std::string_view F2 = "\x1bOQ";
+inline constexpr std::string_view F3 = "\x1bOR";
+inline constexpr std::string_view F4 = "\x1bOS";
+inline constexpr std::string_view F5 = "\x1b[15~";
+inline constexpr std::string_view F6 = "\x1b[17~";
+inline constexpr std::string_view F8 = "\x1b[19~";
+inline constexpr std::string_view F9 = "\x1b[20~";
+inline constexpr std::string_view F10 = "\x1b[21~";
+inline constexpr std::string_view F12 = "\x1b[24~";
+}  // namespace keys
+
+}  // namespace inkra::e2e

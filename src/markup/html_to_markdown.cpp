@@ -35,7 +35,10 @@ Result<std::string> html_to_markdown(std::string_view html) {
   std::unique_ptr<GumboOutput, decltype(destroy)> output(
       gumbo_parse_with_options(&options, text.data(), text.size()), destroy);
   if (!output || output->root == nullptr) return fail("Could not parse the HTML");
-  return detail::document_markdown(detail::children_of(*output->root));
+  std::string markdown = detail::document_markdown(detail::children_of(*output->root));
+  // gumbo can decode an overlong numeric reference next to a NUL into a stray byte.
+  if (!utf8::is_valid(markdown)) markdown = utf8::to_valid(markdown);
+  return markdown;
 }
 
 }  // namespace inkra::markup

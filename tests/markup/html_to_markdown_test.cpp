@@ -130,5 +130,13 @@ TEST(HtmlToMarkdownBytes, ReplacesInvalidUtf8) {
             "b\n\n<div>\xEF\xBF\xBD</div>\n");
 }
 
+TEST(HtmlToMarkdownBytes, StaysValidAfterOverlongReferenceBesideNul) {
+  std::string html("<p>8\0&#", 7);
+  html += std::string(48, '1') + "</p>";
+  auto markdown = html_to_markdown(html);
+  ASSERT_TRUE(markdown.has_value());
+  EXPECT_TRUE(utf8::is_valid(*markdown));
+}
+
 }  // namespace
 }  // namespace inkra::markup

@@ -5,6 +5,7 @@
 
 #include "app/blog_target.h"
 #include "app/loaders.h"
+#include "app/publish_actions.h"
 
 namespace inkra::app {
 namespace {
@@ -35,8 +36,10 @@ void run_confirm_action(state::App& app, const state::ConfirmAction& action) {
       delete_post(app, action.post_id);
       return;
     case state::ConfirmAction::Kind::Publish:
+      publish_edited_post(app, action.post_id);
+      return;
     case state::ConfirmAction::Kind::Unpublish:
-      // Seam for the editor: only its F6 opens these two dialogs, and it carries them out.
+      unpublish_edited_post(app, action.post_id);
       return;
   }
 }

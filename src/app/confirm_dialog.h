@@ -11,7 +11,7 @@ void handle_confirm_key(state::App& app, tui::KeyCode code, tui::Modifiers modif
 
 // Carries out a confirmed action. Delete removes the post from the selected blog and
 // reloads the post list; without a client or selected blog, or when the service
-// refuses, nothing changes.
+// refuses, nothing changes. Publish and Unpublish are the editor's (publish_actions.h).
 void run_confirm_action(state::App& app, const state::ConfirmAction& action);
 
 }  // namespace inkra::app

@@ -1,6 +1,7 @@
 #include "app/handle_key.h"
 
 #include "app/confirm_dialog.h"
+#include "app/editor_keys.h"
 #include "app/login_keys.h"
 #include "app/main_keys.h"
 #include "app/welcome_keys.h"
@@ -23,7 +24,7 @@ void handle_key(state::App& app, tui::KeyCode code, tui::Modifiers modifiers) {
       handle_main_key(app, code, modifiers);
       return;
     case state::Screen::Editor:
-      // Seam for the editor: its keys go to handle_editor_key.
+      handle_editor_key(app, code, modifiers);
       return;
   }
 }

@@ -5,6 +5,7 @@
 #include "app/blog_dialogs.h"
 #include "app/blog_target.h"
 #include "app/loaders.h"
+#include "app/post_editing.h"
 
 namespace inkra::app {
 namespace {
@@ -122,11 +123,14 @@ void handle_character(App& app, char32_t c) {
 void handle_function_key(App& app, std::uint8_t number) {
   switch (number) {
     case 2:
-      // Seam for the editor: F2 begins a new post there.
+      open_post_in_editor(app, std::nullopt);
       return;
     case 3:
-      if (app.tab == MainTab::Stats) next_stats_period(app);
-      // Seam for the editor: on Posts and Tags, F3 opens the selected post there.
+      if (app.tab == MainTab::Stats) {
+        next_stats_period(app);
+      } else {
+        open_selected_post(app);
+      }
       return;
     case 4:
       app.show_blog_selector = true;
@@ -153,7 +157,7 @@ void handle_list_key(App& app, tui::KeyCode code) {
   const bool on_tags = app.tab == MainTab::Tags;
   switch (code.kind) {
     case tui::KeyKind::Enter:
-      // Seam for the editor: Enter on Posts opens the selected post there.
+      if (on_posts) open_selected_post(app);
       return;
     case tui::KeyKind::Left:
       if (on_posts) previous_page(app);

@@ -1,0 +1,147 @@
+#include "app/post_editing.h"
+
+#include <utility>
+
+#include "api/requests.h"
+#include "app/blog_target.h"
+#include "app/make_app.h"
+#include "base/unicode.h"
+#include "base/utf8.h"
+#include "markup/html_to_markdown.h"
+#include "markup/markdown_to_html.h"
+
+namespace inkra::app {
+namespace {
+
+// The text the editor shows for a post's content: HTML is turned into Markdown, and a
+// text without any markup is taken to be Markdown already.
+std::string editable_text(const std::optional<std::string>& content) {
+  if (!content || content->empty()) return {};
+  if (content->find('<') == std::string::npos) return *content;
+  Result<std::string> markdown = markup::html_to_markdown(*content);
+  return markdown ? std::move(*markdown) : *content;
+}
+
+std::string joined_tag_names(const std::vector<api::Tag>& tags) {
+  std::string joined;
+  for (const api::Tag& tag : tags) {
+    if (!joined.empty()) joined += ", ";
+    joined += tag.name;
+  }
+  return joined;
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  return text;
+}
+
+// The piece without the white space at either end.
+std::string_view trimmed(std::string_view piece) {
+  std::size_t first = piece.size();
+  std::size_t end = 0;
+  for (std::size_t pos = 0; pos < piece.size();) {
+    const utf8::Decoded decoded = utf8::decode(piece, pos);
+    if (!unicode::is_white_space(decoded.code_point)) {
+      if (first == piece.size()) first = pos;
+      end = pos + decoded.length;
+    }
+    pos += decoded.length;
+  }
+  return first < end ? piece.substr(first, end - first) : std::string_view{};
+}
+
+// The editor lines of a text: cut at line feeds (a carriage return just before one
+// goes too), no extra empty line after a final line feed, at least one line.
+std::vector<std::string> split_editor_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
+    std::string_view line = text.substr(0, feed);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(feed + 1);
+  }
+  if (!text.empty() || lines.empty()) lines.emplace_back(text);
+  return lines;
+}
+
+api::PostRequest request_from_editor(const state::App& app) {
+  const std::string markdown = joined_lines(app.text_area.lines());
+  const bool is_new = !app.current_post.has_value();
+  api::PostRequest request;
+  request.title = app.post_title;
+  request.slug = app.post_slug;
+  // An update always sends the excerpt, so emptying it on the service is possible.
+  if (!is_new || !app.post_excerpt.empty()) request.excerpt = app.post_excerpt;
+  request.content = markdown.empty() ? std::string() : markup::markdown_to_html(markdown);
+  // Only a creation names a status: publishing has requests of its own.
+  if (is_new) request.status = "draft";
+  request.tags = split_tags(app.post_tags);
+  return request;
+}
+
+}  // namespace
+
+void open_post_in_editor(state::App& app, std::optional<api::Post> post) {
+  if (post) {
+    app.post_title = post->title;
+    app.post_slug = post->slug;
+    app.post_excerpt = post->excerpt.value_or("");
+    app.post_tags = joined_tag_names(post->tags);
+    app.text_area = textarea::TextArea(split_editor_lines(editable_text(post->content)),
+                                       editor_text_area_options());
+  } else {
+    app.post_title.clear();
+    app.post_slug.clear();
+    app.post_excerpt.clear();
+    app.post_tags.clear();
+    app.text_area = textarea::TextArea(editor_text_area_options());
+  }
+  app.current_post = std::move(post);
+  app.modified = false;
+  app.show_post_info = false;
+  app.post_field = 0;
+  app.screen = state::Screen::Editor;
+}
+
+void open_selected_post(state::App& app) {
+  if (const api::Post* post = state::selected_post(app)) open_post_in_editor(app, *post);
+}
+
+void save_post(state::App& app) {
+  const std::optional<BlogTarget> target = blog_target(app);
+  if (!target) return;
+  const api::PostRequest request = request_from_editor(app);
+  Result<api::Post> saved =
+      app.current_post ? target->client.update_post(target->slug, app.current_post->id, request)
+                       : target->client.create_post(target->slug, request);
+  if (!saved) return;
+  app.current_post = std::move(*saved);
+  app.modified = false;
+}
+
+void refetch_current_post(state::App& app, std::uint64_t post_id) {
+  const std::optional<BlogTarget> target = blog_target(app);
+  if (!target) return;
+  if (Result<api::Post> post = target->client.get_post(target->slug, post_id)) {
+    app.current_post = std::move(*post);
+  }
+}
+
+std::vector<std::string> split_tags(std::string_view text) {
+  std::vector<std::string> tags;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view piece = trimmed(text.substr(0, comma));
+    if (!piece.empty()) tags.emplace_back(piece);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return tags;
+}
+
+}  // namespace inkra::app

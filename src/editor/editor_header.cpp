@@ -1,0 +1,72 @@
+#include "editor/editor_header.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/utf8.h"
+#include "tui/block.h"
+#include "tui/display_width.h"
+#include "ui/palette.h"
+#include "ui/symbols.h"
+#include "ui/text_line.h"
+
+namespace inkra::editor {
+namespace {
+
+// Columns of the header the title leaves to the brand and the badge.
+constexpr std::size_t HEADER_RESERVE = 40;
+
+tui::Style on_bg(tui::Color fg, tui::Modifier modifiers = tui::Modifier::None) {
+  return {.fg = fg, .bg = ui::BG, .modifiers = modifiers};
+}
+
+tui::Span status_badge(const state::App& app) {
+  if (!app.current_post) return {"\u25CB new ", on_bg(ui::MUTED)};
+  if (app.current_post->status == "published") return {"\u25CF published ", on_bg(ui::GREEN)};
+  return {"\u25CB draft ", on_bg(ui::MUTED)};
+}
+
+void push_title(std::vector<tui::Span>& spans, const std::string& title, std::uint16_t width) {
+  if (title.empty()) {
+    spans.emplace_back("New Post", on_bg(ui::MUTED, tui::Modifier::Italic));
+    spans.emplace_back("  (F1 to set title & tags)", on_bg(ui::MUTED));
+    return;
+  }
+  spans.emplace_back(header_title(title, ui::saturating_sub(width, HEADER_RESERVE)),
+                     on_bg(ui::FG, tui::Modifier::Bold));
+}
+
+}  // namespace
+
+std::string header_title(std::string_view title, std::size_t max_bytes) {
+  if (title.size() <= max_bytes || max_bytes < 4) return std::string(title);
+  std::size_t cut = 0;
+  while (cut < title.size()) {
+    const std::size_t next = cut + utf8::decode(title, cut).length;
+    if (next > max_bytes - 1) break;
+    cut = next;
+  }
+  return std::string(title.substr(0, cut)) + std::string(ui::ELLIPSIS);
+}
+
+void draw_editor_header(tui::Frame& frame, tui::Rect area, const state::App& app) {
+  frame.render_widget(tui::Block{.style = {.bg = ui::BG}}, area);
+  if (area.height == 0) return;
+  tui::Line line;
+  line.style = {.bg = ui::BG};
+  std::vector<tui::Span>& spans = line.spans;
+  spans.emplace_back("  ", on_bg(ui::BG));
+  spans.emplace_back("I N K R A", on_bg(ui::ACCENT, tui::Modifier::Bold));
+  spans.emplace_back(" \u203A ", on_bg(ui::MUTED));
+  push_title(spans, app.post_title, area.width);
+  tui::Span badge = status_badge(app);
+  const std::size_t gap =
+      ui::saturating_sub(ui::saturating_sub(area.width, line.width()), badge.width());
+  spans.emplace_back(std::string(gap, ' '), on_bg(ui::BG));
+  spans.push_back(std::move(badge));
+  const tui::Rect last_row{area.x, static_cast<std::uint16_t>(area.y + area.height - 1), area.width,
+                           1};
+  ui::draw_line(frame, last_row, std::move(line));
+}
+
+}  // namespace inkra::editor

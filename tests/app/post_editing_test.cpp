@@ -1,0 +1,249 @@
+#include "app/post_editing.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/flow_fixture.h"
+#include "app/loaders.h"
+#include "app/make_app.h"
+
+namespace inkra::app {
+namespace {
+
+using namespace testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using tui::KeyKind;
+
+api::Post post_with_content(std::optional<std::string> content) {
+  api::Post post = post_titled("Notes");
+  post.content = std::move(content);
+  return post;
+}
+
+TEST(OpenPost, ContentBecomesEditorLines) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> content;
+    std::vector<std::string> lines;
+  };
+  std::string deep_html;
+  for (int i = 0; i < 200; ++i) deep_html += "<div>";
+  deep_html += "x";
+  const Case cases[] = {
+      {"absent", std::nullopt, {""}},
+      {"empty", "", {""}},
+      {"plain words stay as written", "plain words &amp; more", {"plain words &amp; more"}},
+      {"CR LF ends a line", "a\r\nb\n", {"a", "b"}},
+      {"CR LF at the very end", "a\r\n", {"a"}},
+      {"final feed adds no line", "a\n\n", {"a", ""}},
+      {"lone CR stays", "a\rb", {"a\rb"}},
+      {"only CR before LF goes", "a\r\r\n", {"a\r"}},
+      {"blanks and tabs kept", "\tx  \n  y", {"\tx  ", "  y"}},
+      {"one feed", "\n", {""}},
+      {"HTML becomes Markdown",
+       "<h2>Title</h2>\n<p>Hello <em>world</em></p>",
+       {"## Title", "", "Hello *world*"}},
+      {"HTML too deep is edited as it is", deep_html, {deep_html}},
+  };
+  for (const Case& c : cases) {
+    state::App app = make_app();
+    open_post_in_editor(app, post_with_content(c.content));
+    EXPECT_EQ(app.text_area.lines(), c.lines) << c.name;
+  }
+}
+
+TEST(OpenPost, FillsTheFieldsAndResetsTheEditorState) {
+  state::App app = make_app();
+  app.screen = state::Screen::Main;
+  app.modified = true;
+  app.show_post_info = true;
+  app.post_field = 3;
+  app.show_search = true;
+  app.search_query = "kept";
+  app.confirm = state::ConfirmAction{};
+  app.text_area = textarea::TextArea({"old x"}, editor_text_area_options());
+  ASSERT_TRUE(app.text_area.set_search_pattern("x"));
+  app.text_area.input({.code = tui::KeyCode::of(KeyKind::End)});
+
+  api::Post post = post_with_content("body x");
+  post.excerpt = std::nullopt;
+  post.tags = {{1, "a", "a"}, {2, "b", "b"}};
+  open_post_in_editor(app, post);
+
+  EXPECT_EQ(app.post_title, "Notes");
+  EXPECT_EQ(app.post_slug, "Notes");
+  EXPECT_EQ(app.post_excerpt, "");
+  EXPECT_EQ(app.post_tags, "a, b");
+  EXPECT_EQ(app.current_post, post);
+  EXPECT_EQ(app.screen, state::Screen::Editor);
+  EXPECT_FALSE(app.modified);
+  EXPECT_FALSE(app.show_post_info);
+  EXPECT_EQ(app.post_field, 0u);
+  // The text area is new: cursor at the start, no pattern, nothing to undo.
+  EXPECT_EQ(app.text_area.cursor(), (textarea::Cursor{0, 0}));
+  EXPECT_FALSE(app.text_area.search_forward());
+  app.text_area.input(
+      {.code = tui::KeyCode::character(U'u'), .modifiers = tui::Modifiers::Control});
+  EXPECT_THAT(app.text_area.lines(), ElementsAre("body x"));
+  EXPECT_EQ(app.text_area.options().search_match_style,
+            editor_text_area_options().search_match_style);
+  // What opening does not own stays.
+  EXPECT_TRUE(app.show_search);
+  EXPECT_EQ(app.search_query, "kept");
+  EXPECT_TRUE(app.confirm);
+}
+
+TEST(OpenPost, NothingStartsAnEmptyNewPost) {
+  state::App app = make_app();
+  open_post_in_editor(app, post_with_content("text"));
+  app.modified = true;
+  open_post_in_editor(app, std::nullopt);
+  EXPECT_EQ(app.post_title, "");
+  EXPECT_EQ(app.post_slug, "");
+  EXPECT_EQ(app.post_excerpt, "");
+  EXPECT_EQ(app.post_tags, "");
+  EXPECT_THAT(app.text_area.lines(), ElementsAre(""));
+  EXPECT_FALSE(app.current_post);
+  EXPECT_FALSE(app.modified);
+  EXPECT_EQ(app.screen, state::Screen::Editor);
+}
+
+TEST(SplitTags, PiecesAreTrimmedAndEmptyOnesDropped) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> tags;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {", a , b ,, a ,", {"a", "b", "a"}},
+      {" \t\n ", {}},
+      {"\u00A0x\u3000,\u2028y\u205F", {"x", "y"}},
+      {"two words , x", {"two words", "x"}},
+      {"caf\u00E9,\u00E9t\u00E9", {"caf\u00E9", "\u00E9t\u00E9"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split_tags(c.text), c.tags) << c.text;
+}
+
+// The editor of a signed-in record on blog "alpha".
+class SavePost : public ::testing::Test {
+ protected:
+  SavePost() {
+    world.add_blog("alpha");
+    load_blogs(world.app);
+    world.service.clear_requests();
+  }
+
+  state::App& app() { return world.app; }
+  void set_text(std::vector<std::string> lines) {
+    app().text_area = textarea::TextArea(std::move(lines), editor_text_area_options());
+  }
+  std::string last_body() const { return world.service.last_request().body; }
+
+  SignedIn world;
+};
+
+TEST_F(SavePost, AnEmptyNewPostSendsTheFullCreateBody) {
+  open_post_in_editor(app(), std::nullopt);
+  app().modified = true;
+  save_post(app());
+  EXPECT_THAT(world.requests(), ElementsAre("POST /api/v1/blogs/alpha/posts"));
+  EXPECT_EQ(last_body(), R"({"title":"","slug":"","content":"","status":"draft","tags":[]})");
+  // The service refuses a post without a title; the editor keeps everything.
+  EXPECT_FALSE(app().current_post);
+  EXPECT_TRUE(app().modified);
+}
+
+TEST_F(SavePost, FirstSaveCreatesSecondUpdatesTheCreatedPost) {
+  open_post_in_editor(app(), std::nullopt);
+  app().post_title = "Hello";
+  app().post_slug = "hello";
+  app().post_excerpt = "Short";
+  app().post_tags = "news, , tech";
+  set_text({"Hello *world*"});
+  app().modified = true;
+
+  save_post(app());
+  EXPECT_EQ(
+      last_body(),
+      R"({"title":"Hello","slug":"hello","excerpt":"Short",)"
+      R"("content":"<p>Hello <em>world</em></p>\n","status":"draft","tags":["news","tech"]})");
+  ASSERT_TRUE(app().current_post);
+  const std::uint64_t id = app().current_post->id;
+  EXPECT_EQ(app().current_post->title, "Hello");
+  EXPECT_FALSE(app().modified);
+
+  app().post_excerpt.clear();
+  set_text({"", ""});
+  save_post(app());
+  EXPECT_THAT(world.requests(), ElementsAre("POST /api/v1/blogs/alpha/posts",
+                                            "PUT /api/v1/blogs/alpha/posts/" + std::to_string(id)));
+  // An update sends an emptied excerpt and never a status; blank lines are no content.
+  EXPECT_EQ(last_body(), R"({"title":"Hello","slug":"hello","excerpt":"","content":"",)"
+                         R"("tags":["news","tech"]})");
+  EXPECT_EQ(world.service.posts("alpha").size(), 1u);
+  EXPECT_EQ(world.service.posts("alpha")[0].excerpt, "");
+}
+
+TEST_F(SavePost, MarkdownIsPlainCommonMark) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string content;
+  };
+  const Case cases[] = {
+      {{"| a | b |", "|---|---|"}, R"(<p>| a | b |\n|---|---|</p>\n)"},
+      {{"~~struck~~"}, R"(<p>~~struck~~</p>\n)"},
+      {{"- [ ] task"}, R"(<ul>\n<li>[ ] task</li>\n</ul>\n)"},
+      {{"<span>raw</span>"}, R"(<p><span>raw</span></p>\n)"},
+  };
+  open_post_in_editor(app(), std::nullopt);
+  app().post_title = "T";
+  for (const Case& c : cases) {
+    set_text(c.lines);
+    save_post(app());
+    EXPECT_THAT(last_body(), HasSubstr(R"("content":")" + c.content + R"(")")) << c.lines[0];
+  }
+}
+
+TEST_F(SavePost, TagNamesWithACommaComeBackAsTwoTags) {
+  api::Post post = world.add_post("alpha", "Tagged", "draft", {{7, "a,b", "a-b"}});
+  open_post_in_editor(app(), post);
+  EXPECT_EQ(app().post_tags, "a,b");
+  save_post(app());
+  EXPECT_THAT(last_body(), HasSubstr(R"("tags":["a","b"])"));
+}
+
+TEST_F(SavePost, AFailedUpdateKeepsThePostAndTheModifiedMark) {
+  const api::Post post = world.add_post("alpha", "Kept");
+  open_post_in_editor(app(), post);
+  app().post_title = "Changed";
+  app().modified = true;
+  world.service.script_next({.status = 500, .body = "down"});
+  save_post(app());
+  EXPECT_EQ(app().current_post, post);
+  EXPECT_TRUE(app().modified);
+  EXPECT_EQ(app().post_title, "Changed");
+}
+
+TEST_F(SavePost, WithoutAClientOrSelectedBlogNothingIsSent) {
+  open_post_in_editor(app(), std::nullopt);
+  app().post_title = "T";
+  app().modified = true;
+  app().selected_blog = 1;
+  save_post(app());
+  app().selected_blog = 0;
+  app().client.reset();
+  save_post(app());
+  EXPECT_THAT(world.requests(), IsEmpty());
+  EXPECT_TRUE(app().modified);
+  EXPECT_FALSE(app().current_post);
+}
+
+}  // namespace
+}  // namespace inkra::app

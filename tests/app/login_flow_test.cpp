@@ -175,6 +175,18 @@ TEST_F(SignInTest, ApiKeyErrorLines) {
   }
 }
 
+TEST_F(SignInTest, AKeyNoClientCanCarryStillOpensTheMainScreenWithoutAClient) {
+  service.add_account(
+      {.name = "Ada", .email = "ada@example.com", .password = "secret", .token = "bad\x01token"});
+  email_form("ada@example.com", "secret");
+  press(app, key(KeyKind::Enter));
+  EXPECT_FALSE(app.error);
+  EXPECT_EQ(app.screen, state::Screen::Main);
+  EXPECT_FALSE(app.client);
+  EXPECT_TRUE(home.config_text());
+  EXPECT_THAT(requests(), ElementsAre("POST /api/v1/login"));
+}
+
 TEST_F(SignInTest, AFailedSaveLeavesNoTraceOfTheSignIn) {
   service.add_account({.name = "Ada", .email = "ada@example.com", .password = "secret"});
   service.add_api_key("typed-key");

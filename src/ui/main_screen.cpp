@@ -8,6 +8,7 @@
 #include "ui/header.h"
 #include "ui/palette.h"
 #include "ui/post_list.h"
+#include "ui/stats.h"
 #include "ui/tags_list.h"
 
 namespace inkra::ui {
@@ -38,7 +39,7 @@ void draw_main_screen(tui::Frame& frame, tui::Rect area, const state::App& app,
       draw_tags_list(frame, content, app);
       break;
     case state::MainTab::Stats:
-      if (stats_tab != nullptr) stats_tab(frame, content, app);
+      (stats_tab != nullptr ? stats_tab : draw_stats)(frame, content, app);
       break;
   }
   draw_footer(frame, parts[2], app);

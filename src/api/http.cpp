@@ -13,7 +13,7 @@ namespace inkra::api {
 
 struct HttpClient::Impl {
   struct Cleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
   };
   std::unique_ptr<CURL, Cleanup> handle;
   HttpClientOptions options;

@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/handle_key.h"
+#include "app/make_app.h"
+#include "app/post_editing.h"
+#include "editor/view.h"
+#include "editor/word_count.h"
+#include "state/app.h"
+#include "tui/terminal.h"
+#include "tui/test_backend.h"
+#include "ui/draw_ui.h"
+
+namespace {
+
+using inkra::tui::KeyCode;
+using inkra::tui::KeyKind;
+using inkra::tui::Modifiers;
+
+constexpr std::size_t LINE_COUNT = 20'000;
+
+// About 1 MB of Markdown in 20,000 lines, with a few non-ASCII characters per line.
+std::string large_markdown() {
+  std::string text;
+  for (std::size_t i = 0; i < LINE_COUNT; ++i) {
+    text += "Lorem ipsum dolor sit amet, café consectetur adipiscing\u00A0elit ";
+    text += std::to_string(i);
+    text += '\n';
+  }
+  return text;
+}
+
+// The editor open on the large post, its cursor in the middle of the text.
+inkra::state::App editor_on_large_post() {
+  inkra::state::App app = inkra::app::make_app();
+  inkra::api::Post post;
+  post.id = 1;
+  post.title = "A long post";
+  post.status = "draft";
+  post.content = large_markdown();
+  inkra::app::open_post_in_editor(app, post);
+  for (std::size_t i = 0; i < LINE_COUNT / 2; ++i) {
+    app.text_area.input({KeyCode::of(KeyKind::Down)});
+  }
+  return app;
+}
+
+// One key through the dispatch, then one whole frame drawn and diffed onto a console.
+void key_and_frame(benchmark::State& state, KeyCode key, bool searching) {
+  inkra::state::App app = editor_on_large_post();
+  inkra::tui::TestBackend backend(120, 40);
+  inkra::tui::Terminal terminal(backend);
+  const inkra::ui::PluggedViews views{.editor = inkra::editor::draw_editor};
+  auto draw = [&] {
+    const auto drawn =
+        terminal.draw([&](inkra::tui::Frame& frame) { inkra::ui::draw_ui(frame, app, views); });
+    benchmark::DoNotOptimize(drawn);
+    backend.take_written();
+  };
+  if (searching) inkra::app::handle_key(app, KeyCode::character(U'f'), Modifiers::Control);
+  draw();
+  for (auto _ : state) {
+    inkra::app::handle_key(app, key, Modifiers::None);
+    draw();
+  }
+}
+
+void BM_TypeAndFrame(benchmark::State& state) {
+  key_and_frame(state, KeyCode::character(U'x'), false);
+}
+BENCHMARK(BM_TypeAndFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CursorMoveAndFrame(benchmark::State& state) {
+  key_and_frame(state, KeyCode::of(KeyKind::Down), false);
+}
+BENCHMARK(BM_CursorMoveAndFrame)->Unit(benchmark::kMicrosecond);
+
+// Enter in the search bar: the next match over the whole text, then the frame.
+void BM_SearchNextAndFrame(benchmark::State& state) {
+  inkra::state::App app = editor_on_large_post();
+  inkra::app::handle_key(app, KeyCode::character(U'f'), Modifiers::Control);
+  for (const char32_t c : U"elit 1999") {
+    if (c != 0) inkra::app::handle_key(app, KeyCode::character(c), Modifiers::None);
+  }
+  inkra::tui::TestBackend backend(120, 40);
+  inkra::tui::Terminal terminal(backend);
+  const inkra::ui::PluggedViews views{.editor = inkra::editor::draw_editor};
+  for (auto _ : state) {
+    inkra::app::handle_key(app, KeyCode::of(KeyKind::Enter), Modifiers::None);
+    const auto drawn =
+        terminal.draw([&](inkra::tui::Frame& frame) { inkra::ui::draw_ui(frame, app, views); });
+    benchmark::DoNotOptimize(drawn);
+    backend.take_written();
+  }
+}
+BENCHMARK(BM_SearchNextAndFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WordCount(benchmark::State& state) {
+  const inkra::state::App app = editor_on_large_post();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(inkra::editor::count_words(app.text_area.lines()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(large_markdown().size()));
+}
+BENCHMARK(BM_WordCount)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

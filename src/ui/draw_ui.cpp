@@ -20,7 +20,7 @@ void draw_ui(tui::Frame& frame, const state::App& app, const PluggedViews& views
       draw_login(frame, area, app);
       break;
     case state::Screen::Main:
-      draw_main_screen(frame, area, app, views.stats_tab);
+      draw_main_screen(frame, area, app);
       break;
     case state::Screen::Editor:
       if (views.editor != nullptr) views.editor(frame, area, app);

@@ -25,8 +25,7 @@ tui::Rect draw_body_frame(tui::Frame& frame, tui::Rect area) {
 
 }  // namespace
 
-void draw_main_screen(tui::Frame& frame, tui::Rect area, const state::App& app,
-                      ViewDrawer stats_tab) {
+void draw_main_screen(tui::Frame& frame, tui::Rect area, const state::App& app) {
   const std::vector<tui::Rect> parts =
       tui::Layout::vertical({tui::Length(HEADER_ROWS), tui::Min(0), tui::Length(1)}).split(area);
   draw_header(frame, parts[0], app);
@@ -39,7 +38,7 @@ void draw_main_screen(tui::Frame& frame, tui::Rect area, const state::App& app,
       draw_tags_list(frame, content, app);
       break;
     case state::MainTab::Stats:
-      (stats_tab != nullptr ? stats_tab : draw_stats)(frame, content, app);
+      draw_stats(frame, content, app);
       break;
   }
   draw_footer(frame, parts[2], app);

@@ -1,5 +1,6 @@
 #include "ui/post_list.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ constexpr std::size_t STATUS_COLUMN = 12;
 constexpr std::size_t STATUS_WORD = 11;
 constexpr std::size_t DATE_COLUMN = 8;
 constexpr std::size_t VIEWS_COLUMN = 8;
-// The mark, the status, the date and a spare blank take this much of the row.
+// Columns of a row besides the title: the mark, the status, the date, the views column
+// (counted even where it is left out) and one to spare.
 constexpr std::size_t FIXED_COLUMNS = 31;
 // Narrower rows leave out the views column.
 constexpr std::size_t VIEWS_FROM_WIDTH = 80;

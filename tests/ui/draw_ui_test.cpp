@@ -18,7 +18,6 @@ namespace {
 using test::expect_lines;
 using test::expect_style_in;
 using test::render_ui;
-using test::row_text;
 
 // Where the last plugged view was asked to draw.
 std::optional<tui::Rect> drawn_area;
@@ -55,18 +54,6 @@ TEST(DrawUi, DrawsThePluggedEditorWithTheConfirmDialogOverIt) {
                            "##########└──────────────────┘##########",
                            "########################################",
                        });
-}
-
-// The Stats tab's view gets the body less its padding: 2 columns each side, 1 row on top.
-TEST(DrawUi, HandsTheStatsBodyToThePluggedView) {
-  state::App app = test::main_screen_app();
-  app.tab = state::MainTab::Stats;
-  drawn_area.reset();
-  const tui::Buffer screen = render_ui(app, 30, 14, {.stats_tab = fill_with_marks});
-  EXPECT_EQ(drawn_area, (tui::Rect{2, 9, 26, 4}));
-  EXPECT_EQ(row_text(screen, 8), std::string(30, ' '));
-  EXPECT_EQ(row_text(screen, 9), "  " + std::string(26, '#') + "  ");
-  EXPECT_EQ(row_text(screen, 12), "  " + std::string(26, '#') + "  ");
 }
 
 // Every screen, form, tab and dialog with out-of-range selections, control characters

@@ -435,13 +435,14 @@ TEST(Footer, ColoursKeysLabelsAndTheUpdateNotice) {
   expect_style_at(screen, {119, 11}, {.bg = BG});
 }
 
-// Until a statistics view is plugged in, the Stats tab's body is the bare panel.
-TEST(MainScreen, LeavesTheStatsBodyEmptyWithoutAView) {
+// The statistics body stands in the body frame's padding: 2 columns each side, 1 row on top.
+TEST(MainScreen, DrawsTheStatisticsBodyOnTheStatsTab) {
   state::App app = main_screen_app();
   app.tab = state::MainTab::Stats;
-  const tui::Buffer screen = render_ui(app, 80, 16);
-  expect_style_in(screen, {0, 8, 80, 7}, {.bg = BG_PANEL});
-  expect_lines(screen, {0, 8, 80, 7}, std::vector<std::string>(7, std::string(80, ' ')));
+  expect_lines(render_ui(app, 30, 14), {0, 8, 30, 5},
+               {std::string(30, ' '), std::string(30, ' '),
+                std::string(14, ' ') + "◆" + std::string(15, ' '), std::string(30, ' '),
+                "    Loading statistics...     "});
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST(KeyHint, AppendsTheKeyAndTheLabelWithBlanksAround) {
   std::vector<tui::Span> spans;
   push_key_hint(spans, "F2", "New");
   push_key_hint(spans, "q", "Quit");
-  EXPECT_EQ(spans, (std::vector<tui::Span>{{" F2 ", KEY}, {" New ", LABEL}, {" q ", KEY},
-                                           {" Quit ", LABEL}}));
+  EXPECT_EQ(spans, (std::vector<tui::Span>{
+                       {" F2 ", KEY}, {" New ", LABEL}, {" q ", KEY}, {" Quit ", LABEL}}));
 }
 
 tui::Buffer draw_row(std::uint16_t width) {

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <string>
@@ -47,6 +48,10 @@ std::size_t draw_frame(tui::Terminal& terminal, tui::TestBackend& backend, const
 
 // A fresh terminal's first frame: every cell drawn, diffed against nothing and sent.
 void BM_MainScreenFullFrame(benchmark::State& state) {
+  // Keep freed buffers in the process, so the time is drawing and diffing rather than
+  // the kernel handing out fresh pages for every new terminal.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   const state::App app = main_screen_with_posts();
   tui::TestBackend backend(WIDTH, HEIGHT);
   std::size_t bytes = 0;

@@ -184,9 +184,9 @@ constexpr RecordSpec<BlogStatistics, 8> BLOG_STATISTICS{
         field<&BlogStatistics::by_referrer, &parse_referrer_list>("by_referrer", DEFAULTED),
     }}};
 
-template <auto& spec>
+template <auto& layout>
 auto parse_record(JsonReader& reader) {
-  return read_record(reader, spec);
+  return read_record(reader, layout);
 }
 
 }  // namespace

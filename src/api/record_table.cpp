@@ -20,9 +20,9 @@ std::string with_elements(std::string_view expected, std::size_t count) {
 }
 
 // Stores one field's value with the field named in any failure beneath it.
-Status store(JsonReader& reader, std::string_view expected, const FieldSpec& spec, void* record) {
-  const JsonReader::FieldLabel outer = reader.set_label({spec.key, expected});
-  Status stored = spec.store(reader, record);
+Status store(JsonReader& reader, std::string_view expected, const FieldSpec& field, void* record) {
+  const JsonReader::FieldLabel outer = reader.set_label({field.key, expected});
+  Status stored = field.store(reader, record);
   reader.set_label(outer);
   return stored;
 }

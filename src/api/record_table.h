@@ -67,10 +67,10 @@ struct RecordSpec {
 
 // The record at the reader's next value, read by its table.
 template <class Record, std::size_t N>
-Result<Record> read_record(JsonReader& reader, const RecordSpec<Record, N>& spec) {
+Result<Record> read_record(JsonReader& reader, const RecordSpec<Record, N>& layout) {
   static_assert(N <= 64, "a record table holds at most 64 fields");
   Record record{};
-  if (auto read = detail::read_fields(reader, spec.expected, spec.fields, &record); !read) {
+  if (auto read = detail::read_fields(reader, layout.expected, layout.fields, &record); !read) {
     return tl::unexpected(std::move(read.error()));
   }
   return record;

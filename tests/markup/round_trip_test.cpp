@@ -9,7 +9,7 @@
 #include "markup/html_to_markdown.h"
 #include "markup/markdown_to_html.h"
 #include "markup/post_corpus.h"
-#include "markup/spec_examples.h"
+#include "markup/commonmark_examples.h"
 
 namespace inkra::markup::testing {
 namespace {
@@ -19,10 +19,10 @@ constexpr int MIN_EXACT_EXAMPLES = 644;
 
 const std::string EXAMPLES_PATH = INKRA_TESTDATA_DIR "/commonmark/spec_examples.json";
 
-std::vector<SpecExample> examples_or_skip() {
+std::vector<CommonMarkExample> examples_or_skip() {
   if (!std::filesystem::exists(EXAMPLES_PATH)) return {};
-  auto examples = load_spec_examples(EXAMPLES_PATH);
-  return examples ? *examples : std::vector<SpecExample>{};
+  auto examples = load_commonmark_examples(EXAMPLES_PATH);
+  return examples ? *examples : std::vector<CommonMarkExample>{};
 }
 
 TEST(CommonMarkExamples, RoundTripThroughMarkdown) {
@@ -31,7 +31,7 @@ TEST(CommonMarkExamples, RoundTripThroughMarkdown) {
   int exact = 0;
   int same_tree = 0;
   int lost = 0;
-  for (const SpecExample& example : examples) {
+  for (const CommonMarkExample& example : examples) {
     switch (round_trip(example.markdown)) {
       case Survival::Exact:
         ++exact;
@@ -57,7 +57,7 @@ TEST(CommonMarkExamples, ListNotKeptExactly) {
   if (examples.empty()) GTEST_SKIP() << "test data missing: " << INKRA_TESTDATA_DIR;
   std::string as_trees;
   std::string lost;
-  for (const SpecExample& example : examples) {
+  for (const CommonMarkExample& example : examples) {
     EXPECT_TRUE(html_to_markdown(markdown_to_html(example.markdown)).has_value())
         << "example " << example.number;
     switch (round_trip(example.markdown)) {

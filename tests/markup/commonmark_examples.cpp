@@ -1,4 +1,4 @@
-#include "markup/spec_examples.h"
+#include "markup/commonmark_examples.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,8 +13,8 @@ class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
 
-  std::optional<std::vector<SpecExample>> examples() {
-    std::vector<SpecExample> out;
+  std::optional<std::vector<CommonMarkExample>> examples() {
+    std::vector<CommonMarkExample> out;
     if (!consume('[')) return std::nullopt;
     if (consume(']')) return out;
     do {
@@ -29,8 +29,8 @@ class Reader {
   }
 
  private:
-  std::optional<SpecExample> object() {
-    SpecExample example;
+  std::optional<CommonMarkExample> object() {
+    CommonMarkExample example;
     if (!consume('{')) return std::nullopt;
     do {
       auto key = string();
@@ -155,16 +155,16 @@ class Reader {
 
 }  // namespace
 
-std::optional<std::vector<SpecExample>> parse_spec_examples(std::string_view json) {
+std::optional<std::vector<CommonMarkExample>> parse_commonmark_examples(std::string_view json) {
   return Reader(json).examples();
 }
 
-std::optional<std::vector<SpecExample>> load_spec_examples(const std::string& path) {
+std::optional<std::vector<CommonMarkExample>> load_commonmark_examples(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream content;
   content << file.rdbuf();
-  return parse_spec_examples(content.str());
+  return parse_commonmark_examples(content.str());
 }
 
 }  // namespace inkra::markup::testing

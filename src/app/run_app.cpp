@@ -9,6 +9,7 @@
 #include "app/loaders.h"
 #include "app/make_app.h"
 #include "config/config_file.h"
+#include "editor/view.h"
 #include "ui/draw_ui.h"
 
 namespace inkra::app {
@@ -49,7 +50,9 @@ Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runti
 
   while (true) {
     take_finished_check(pending, app);
-    if (auto drawn = terminal.draw([&](tui::Frame& frame) { ui::draw_ui(frame, app); }); !drawn) {
+    if (auto drawn = terminal.draw(
+            [&](tui::Frame& frame) { ui::draw_ui(frame, app, {.editor = editor::draw_editor}); });
+        !drawn) {
       return drawn;
     }
     if (!app.running) return {};

@@ -1,6 +1,5 @@
 #include "ui/stats.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>

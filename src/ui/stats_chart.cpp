@@ -19,7 +19,7 @@ namespace {
 
 // A date label shows the end of the service's date text, "03-05" of "2025-03-05".
 constexpr std::size_t LABEL_CHARS = 5;
-// Up to this many columns every column may start a label; wider charts label about four.
+// Below this many columns every column may start a label; wider charts show about four.
 constexpr std::size_t LABEL_EVERY_COLUMN_BELOW = 9;
 constexpr std::size_t LABELS_ACROSS = 4;
 
@@ -31,6 +31,7 @@ std::vector<std::size_t> column_days(std::size_t days, std::size_t width) {
   std::vector<std::size_t> columns(bars);
   for (std::size_t i = 0; i < bars; ++i) {
     const auto sampled = static_cast<std::size_t>(static_cast<double>(i) * step);
+    // The clamp keeps a rounding of the step from ever reading past the last day.
     columns[i] = days <= width ? i : std::min(sampled, days - 1);
   }
   return columns;
@@ -71,6 +72,8 @@ tui::Line label_row(const std::vector<api::DayViews>& days,
   return tui::Line(std::move(labels));
 }
 
+// The chart's rows from the top, then the label row, filling `content` (at least 2 rows
+// and 1 column). Every day sets the scale, shown or not.
 std::vector<tui::Line> chart_lines(const std::vector<api::DayViews>& days, tui::Rect content) {
   std::uint64_t largest = 0;
   for (const api::DayViews& day : days) largest = std::max(largest, day.count);

@@ -1,9 +1,9 @@
 #include "update/release_source.h"
 
+#include "base/build_settings.h"
 #include "update/release_json.h"
 #include "update/source_address.h"
 #include "update/update_error.h"
-#include "update/version.h"
 
 namespace inkra::update {
 namespace {
@@ -26,7 +26,7 @@ Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_vie
                                             std::string_view repo) {
   while (api_url.ends_with('/')) api_url.pop_back();
   auto client = api::HttpClient::create({
-      .default_headers = {{"User-Agent", "inkra-self-update/" + std::string(VERSION)}},
+      .default_headers = {{"User-Agent", "inkra-self-update/" + std::string(build::VERSION)}},
       .schemes = release_scheme_policy(),
       .max_body_bytes = MAX_DOWNLOAD_BYTES,
   });

@@ -8,8 +8,8 @@
 namespace inkra::update {
 
 // The latest release's version with every leading 'v' removed, when that text differs
-// from VERSION (a plain text comparison: an older release counts too); none when they
-// are equal and on any failure. Blocks until the release source answers.
+// from the program's version (a plain text comparison: an older release counts too); none
+// when they are equal and on any failure. Blocks until the release source answers.
 std::optional<std::string> check_for_update();
 
 // The same against the given settings' release source and current version.

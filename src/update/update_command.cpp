@@ -1,8 +1,8 @@
 #include "update/update_command.h"
 
+#include "base/build_settings.h"
 #include "base/utf8.h"
 #include "update/updater.h"
-#include "update/version.h"
 
 namespace inkra::update {
 
@@ -19,7 +19,8 @@ void run_update_command(std::ostream& out, std::ostream& err, const UpdateSettin
     err << "  Update failed: " << utf8::printable(status.error().message()) << std::endl;
     return;
   }
-  out << "  Updated inkra: " << VERSION << " \u2192 " << utf8::printable(status->version) << '\n'
+  out << "  Updated inkra: " << build::VERSION << " \u2192 " << utf8::printable(status->version)
+      << '\n'
       << "  Done." << std::endl;
 }
 

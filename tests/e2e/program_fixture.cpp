@@ -18,11 +18,13 @@ ProgramTest::~ProgramTest() {
 }
 
 std::map<std::string, std::string> ProgramTest::environment() const {
-  return {
+  std::map<std::string, std::string> env = extra_environment;
+  env.insert({
       {"XDG_CONFIG_HOME", (root / "config").string()},
       {"HOME", root.string()},
       {"INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:1"},
-  };
+  });
+  return env;
 }
 
 std::filesystem::path ProgramTest::config_file() const {

@@ -21,7 +21,8 @@ class ProgramTest : public ::testing::Test {
   ProgramTest();
   ~ProgramTest() override;
 
-  // The environment the program runs in: its own settings and home folders.
+  // The environment the program runs in: its own settings and home folders, then
+  // `extra_environment` laid over them.
   std::map<std::string, std::string> environment() const;
   // The settings file the program reads and writes.
   std::filesystem::path config_file() const;
@@ -40,6 +41,8 @@ class ProgramTest : public ::testing::Test {
 
   fake::FakeService service;
   std::filesystem::path root;
+  // Variables a scenario adds or replaces, such as another release address.
+  std::map<std::string, std::string> extra_environment;
 };
 
 // A blog or a post with the fields a scenario names, the rest at their defaults.

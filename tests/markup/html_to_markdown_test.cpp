@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "base/utf8.h"
@@ -15,6 +16,11 @@ struct Case {
   const char* html;
   const char* markdown;
 };
+
+// Names each case in test listings by its name rather than by its bytes in memory.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class HtmlToMarkdown : public ::testing::TestWithParam<Case> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace inkra::markup {
@@ -11,6 +12,12 @@ struct Case {
   const char* markdown;
   const char* html;
 };
+
+// Names each case in test listings by its input rather than by its bytes in memory.
+void PrintTo(const Case& c, std::ostream* out) {
+  for (const char* p = c.markdown; *p != '\0'; ++p)
+    *out << (*p == '\n' ? std::string("\\n") : std::string(1, *p));
+}
 
 class MarkdownToHtml : public ::testing::TestWithParam<Case> {};
 

@@ -231,6 +231,7 @@ TEST_F(EditorKeys, MainScreenOpensTheSelectedPostOrANewOne) {
   EXPECT_EQ(app().current_post->id, post.id);
 
   press(app(), fn(10));
+  app().tab = state::MainTab::Posts;
   press(app(), fn(2));
   EXPECT_EQ(app().screen, state::Screen::Editor);
   EXPECT_FALSE(app().current_post);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "tui/layout.h"
 #include "tui/paragraph.h"
 #include "ui/centered_message.h"
@@ -62,7 +63,9 @@ tui::Line post_row(const api::Post& post, bool selected, std::size_t width) {
   const std::size_t title_width = saturating_sub(width, FIXED_COLUMNS);
   std::vector<tui::Span> spans{
       tui::Span(selected ? std::string(SELECT_MARK) : std::string("  "), {.fg = ACCENT}),
-      tui::Span(fit_to_width(truncate_with_ellipsis(post.title, saturating_sub(title_width, 1)),
+      // A line feed in a title would start a second row and push the posts below down.
+      tui::Span(fit_to_width(truncate_with_ellipsis(utf8::printable(post.title),
+                                                    saturating_sub(title_width, 1)),
                              title_width),
                 {.fg = published ? FG : MUTED}),
       tui::Span(published ? std::string("\u25CF") : std::string(EMPTY_ICON), {.fg = status_color}),

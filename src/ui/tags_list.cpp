@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "tui/layout.h"
 #include "tui/paragraph.h"
 #include "ui/centered_message.h"
@@ -14,10 +15,12 @@
 namespace inkra::ui {
 namespace {
 
+// The service's texts show a line feed as U+FFFD, so that each tag keeps one row.
 tui::Line tag_row(const api::Tag& tag, bool selected) {
   return tui::Line(
       {tui::Span(selected ? std::string(SELECT_MARK) : std::string("  "), {.fg = ACCENT}),
-       tui::Span(tag.name, {.fg = FG}), tui::Span("  /" + tag.slug, {.fg = MUTED})},
+       tui::Span(utf8::printable(tag.name), {.fg = FG}),
+       tui::Span("  /" + utf8::printable(tag.slug), {.fg = MUTED})},
       {.bg = selected ? BORDER : BG_PANEL});
 }
 

@@ -286,6 +286,17 @@ TEST(MainScreen, DrawsTheTagListWithItsSelection) {
   expect_style_at(screen, {31, 12}, {.bg = BG_PANEL});
 }
 
+// A line feed in a tag's texts shows as U+FFFD and leaves the tags below in place.
+TEST(MainScreen, KeepsEachTagOnItsRow) {
+  state::App app = main_screen_app();
+  app.tab = state::MainTab::Tags;
+  app.tags = {{1, "a\nb", "c\nd"}, {2, "rust", "rust"}};
+  const tui::Buffer screen = render_ui(app, 40, 14);
+  expect_lines(screen, {0, 11, 40, 2},
+               {"  \u25B8 a\uFFFDb  /c\uFFFDd" + std::string(27, ' '),
+                "    rust  /rust" + std::string(25, ' ')});
+}
+
 // The blog's name ends two columns before the right edge, placed by display width.
 TEST(MainScreen, BrandLineShowsTheSelectedBlogAtTheRight) {
   struct Case {
@@ -330,6 +341,8 @@ TEST(MainScreen, FitsTitlesIntoTheTitleColumn) {
       {"one longer", 80, std::string(45, 't'), "     TITLE",
        "    " + std::string(43, 't') + "… ○ draft     Mar  5             "},
       {"wide characters", 38, "日本語", "     TIT", "    日… ○ draft     Mar  5            "},
+      {"line feed", 80, "a\nb", "     TITLE",
+       "    a\uFFFDb" + std::string(42, ' ') + "○ draft     Mar  5             "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -123,7 +123,7 @@ void handle_character(App& app, char32_t c) {
 void handle_function_key(App& app, std::uint8_t number) {
   switch (number) {
     case 2:
-      open_post_in_editor(app, std::nullopt);
+      if (app.tab == MainTab::Posts) open_post_in_editor(app, std::nullopt);
       return;
     case 3:
       if (app.tab == MainTab::Stats) {

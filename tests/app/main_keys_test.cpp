@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/flow_fixture.h"
 #include "app/loaders.h"
 #include "support/fake_service.h"
@@ -173,6 +176,39 @@ TEST_F(MainScreen, F6SendsNothingWithoutItsPostAndDropsAFailure) {
   app().selected_blog = 9;
   press(app(), fn(6));
   EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(MainScreen, EditorKeysOpenPostsOnlyOnTheTabsThatHaveThem) {
+  struct Case {
+    MainTab tab;
+    tui::KeyCode code;
+    std::optional<std::string> opened_title;  // none: the main screen stays
+  };
+  const Case cases[] = {
+      {MainTab::Posts, fn(2), ""},
+      {MainTab::Tags, fn(2), std::nullopt},
+      {MainTab::Stats, fn(2), std::nullopt},
+      {MainTab::Posts, key(KeyKind::Enter), "First"},
+      {MainTab::Tags, key(KeyKind::Enter), std::nullopt},
+      {MainTab::Posts, fn(3), "First"},
+      {MainTab::Tags, fn(3), "First"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "tab " << static_cast<int>(c.tab) << ", key kind "
+                 << static_cast<int>(c.code.kind) << " number " << static_cast<int>(c.code.number));
+    app().screen = state::Screen::Main;
+    app().post_title = "unchanged";
+    app().tab = c.tab;
+    press(app(), c.code);
+    if (c.opened_title) {
+      EXPECT_EQ(app().screen, state::Screen::Editor);
+      EXPECT_EQ(app().post_title, *c.opened_title);
+    } else {
+      EXPECT_EQ(app().screen, state::Screen::Main);
+      EXPECT_EQ(app().post_title, "unchanged");
+    }
+  }
 }
 
 TEST_F(MainScreen, F8AsksToDeleteTheSelectedPostOnEveryTab) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "tui/block.h"
 #include "tui/display_width.h"
 #include "tui/layout.h"
@@ -32,11 +33,12 @@ constexpr std::array<TabChip, 3> MAIN_TABS = {{{"1", "Posts", state::MainTab::Po
 
 constexpr tui::Style ON_BG{.bg = BG};
 
-// The blog's name as the brand line ends with it; a "▾" says F4 can switch blogs.
+// The blog's name as the brand line ends with it; a "▾" says F4 can switch blogs. A line
+// feed in the name shows as U+FFFD, or the name would end short of the right edge.
 std::string blog_label(const state::App& app) {
   const api::Blog* blog = state::selected_blog(app);
   if (blog == nullptr) return {};
-  std::string label = blog->name;
+  std::string label = utf8::printable(blog->name);
   if (app.blogs.size() > 1) label += " \u25BE";
   label += "  ";
   return label;

@@ -309,6 +309,7 @@ TEST(MainScreen, BrandLineShowsTheSelectedBlogAtTheRight) {
       {"one blog", {"Notes"}, 0, "  I N K R A                       Notes  "},
       {"two blogs", {"Notes", "Other"}, 0, "  I N K R A                     Notes ▾  "},
       {"wide characters", {"日本語"}, 0, "  I N K R A                      日本語  "},
+      {"line feed", {"a\nb"}, 0, "  I N K R A                         a\uFFFDb  "},
       {"no blogs", {}, 0, "  I N K R A                              "},
       {"index out of range", {"Notes"}, 1, "  I N K R A                              "},
       {"name wider than the row", {std::string(40, 'n')}, 0, "  I N K R A" + std::string(30, 'n')},

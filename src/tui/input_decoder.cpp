@@ -12,6 +12,7 @@ namespace {
 
 constexpr char ESC = '\x1b';
 constexpr std::string_view PASTE_END = "\x1b[201~";
+constexpr std::size_t LEGACY_MOUSE_LENGTH = 6;  // ESC [ M and three bytes
 
 // What the bytes at the front of the input make.
 struct Step {
@@ -78,6 +79,14 @@ Step control_sequence_step(std::string_view in, bool at_end) {
       return event_step(KeyEvent{KeyCode::function(static_cast<std::uint8_t>(in[3] - 'A' + 1))}, 4);
     }
     return alt_key_step(U'[', Modifiers::None, 2);
+  }
+  if (in[2] == 'M') {
+    // A terminal without SGR reports sends the old form, whose three bytes would otherwise
+    // be typed into the text.
+    if (in.size() < LEGACY_MOUSE_LENGTH) return at_end ? drop_step(in.size()) : incomplete_step();
+    auto event = detail::legacy_mouse_event(in.substr(3, 3));
+    if (!event) return drop_step(LEGACY_MOUSE_LENGTH);
+    return event_step(std::move(*event), LEGACY_MOUSE_LENGTH);
   }
   std::size_t end = 2;
   while (end < in.size() && byte_at(in, end) >= 0x20 && byte_at(in, end) <= 0x3F) ++end;

@@ -213,6 +213,16 @@ std::optional<Event> control_sequence_event(std::string_view body, char final) {
   return KeyEvent{*code, modifiers};
 }
 
+std::optional<Event> legacy_mouse_event(std::string_view three_bytes) {
+  Parameters parameters;
+  parameters.count = 3;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto byte = static_cast<unsigned char>(three_bytes[i]);
+    parameters.values[i] = byte < 32 ? 0u : byte - 32u;
+  }
+  return mouse_event(parameters, false);
+}
+
 std::optional<KeyEvent> ss3_key(std::string_view body, char final) {
   const auto parameters = parse_parameters(body);
   if (!parameters) return std::nullopt;

@@ -16,6 +16,10 @@ KeyEvent byte_key(unsigned char byte);
 // none when the sequence means nothing to us.
 std::optional<Event> control_sequence_event(std::string_view body, char final);
 
+// The mouse event of a legacy report, `ESC [ M` and the three bytes that follow it, each
+// 32 plus the button code, the column and the row; none for buttons we cannot name.
+std::optional<Event> legacy_mouse_event(std::string_view three_bytes);
+
 // The key of `ESC O body final`, `body` being an optional modifier number; none when unknown.
 std::optional<KeyEvent> ss3_key(std::string_view body, char final);
 

@@ -226,6 +226,13 @@ TEST(InputDecoder, MouseReports) {
       {"\x1b[<128;1;1M", {}},
       {"\x1b[<0;1M", {}},
       {"\x1b[<0;1;1X", {}},
+      // The legacy form, as the Linux console sends it: each byte is 32 plus the value.
+      {"\x1b[M !!", {mouse(K::Down, B::Left, 0, 0)}},
+      {"\x1b[M#(%", {mouse(K::Up, B::None, 7, 4)}},
+      {"\x1b[M`!!x", {mouse(K::ScrollUp, B::None, 0, 0), ch('x')}},
+      {"\x1b[M0\xff\xff", {mouse(K::Down, B::Left, 222, 222, CTRL)}},
+      {"\x1b[M\xa0!!", {}},
+      {"\x1b[M !", {}},  // cut off when the input goes quiet
   });
 }
 
@@ -289,6 +296,7 @@ TEST(InputDecoder, SequencesSplitAcrossReadsDecodeAsWhole) {
   const std::string inputs[] = {
       "\x1b[1;5A",
       "\x1b[<0;12;34M",
+      "\x1b[M !!",
       "\x1b[24~",
       "\x1bOP",
       "\x1b[[B",

@@ -74,12 +74,15 @@ Status enable_raw_mode() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  // Saved before the switch, so a signal arriving in between still finds the original.
+  // Saved and marked before the switch, so a signal arriving while it happens still
+  // puts the original back.
   console_state.saved = original;
-  if (tcsetattr(console_state.input_fd, TCSAFLUSH, &raw) != 0) {
-    return fail(what, system_error(errno));
-  }
   console_state.raw_mode = 1;
+  if (tcsetattr(console_state.input_fd, TCSAFLUSH, &raw) != 0) {
+    const int error = errno;
+    console_state.raw_mode = 0;
+    return fail(what, system_error(error));
+  }
   return {};
 }
 

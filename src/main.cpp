@@ -63,7 +63,9 @@ Status restore_console() {
 // The cursor must not stay hidden whatever happened to the restore.
 void release_terminal() {
   if (auto shown = inkra::platform::show_cursor(); !shown) {
-    std::cerr << "Failed to show the cursor: " << inkra::render_chain(shown.error()) << std::flush;
+    // The platform's message names the step already; the reason is its innermost cause.
+    std::cerr << "Failed to show the cursor: " << shown.error().chain().back() << "\n"
+              << std::flush;
   }
 }
 

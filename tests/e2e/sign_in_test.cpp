@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/build_settings.h"
 #include "base/utf8.h"
 #include "e2e/program_fixture.h"
@@ -116,6 +118,35 @@ TEST_F(SignIn, SavedKeyOpensTheMainScreenStraightAway) {
                                       "GET /api/v1/blogs/ada-notes/posts?page=1",
                                       "GET /api/v1/blogs/ada-notes/posts?page=1"}));
   expect_clean_exit(*session);
+}
+
+TEST_F(SignIn, StartUpTakesAnyKeyButDropsAnUnreadableFile) {
+  struct Case {
+    std::string config;
+    std::string_view shown;  // what the first screen shows
+    std::size_t requests;
+  };
+  const Case cases[] = {
+      // An empty key still opens the main screen; the refused blog request stays quiet.
+      {"api_key = \"\"\nbase_url = \"" + service.base_url() + "\"\n", "No posts yet", 1},
+      {"api_key = 5\n", "Login with email", 0},
+      {"not toml at all", "Login with email", 0},
+  };
+  for (const Case& c : cases) {
+    service.clear_requests();
+    std::filesystem::create_directories(config_file().parent_path());
+    std::ofstream(config_file()) << c.config;
+    auto session = start();
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->wait_for_text(c.shown)) << c.config << "\n" << session->screen_text();
+    const auto requests = service.requests();
+    ASSERT_EQ(requests.size(), c.requests) << c.config;
+    if (c.requests > 0) {
+      // The fake's server trims the value's trailing blank; the client tests check the bytes.
+      EXPECT_EQ(requests[0].header("Authorization"), "Bearer");
+    }
+    expect_clean_exit(*session, keys::ESC);
+  }
 }
 
 TEST_F(SignIn, RefusedKeyStaysOnTheFormWithItsErrorLine) {

@@ -20,10 +20,19 @@ tui::Style on_bg(tui::Color fg, tui::Modifier modifiers = tui::Modifier::None) {
   return {.fg = fg, .bg = ui::BG, .modifiers = modifiers};
 }
 
+struct StatusBadge {
+  std::string_view text;
+  tui::Color colour;
+};
+
+// The header's badge: for a new post, a published one, and one of any other status.
+constexpr StatusBadge STATUS_BADGES[] = {
+    {"\u25CB new ", ui::MUTED}, {"\u25CF published ", ui::GREEN}, {"\u25CB draft ", ui::MUTED}};
+
 tui::Span status_badge(const state::App& app) {
-  if (!app.current_post) return {"\u25CB new ", on_bg(ui::MUTED)};
-  if (app.current_post->status == "published") return {"\u25CF published ", on_bg(ui::GREEN)};
-  return {"\u25CB draft ", on_bg(ui::MUTED)};
+  const std::size_t row = !app.current_post ? 0 : app.current_post->status == "published" ? 1 : 2;
+  const StatusBadge& badge = STATUS_BADGES[row];
+  return {std::string(badge.text), on_bg(badge.colour)};
 }
 
 void push_title(std::vector<tui::Span>& spans, const std::string& title, std::uint16_t width) {

@@ -94,6 +94,8 @@ Result<std::string> read_archive_entry(std::string_view archive_bytes, std::stri
     if (static_cast<std::uint64_t>(size) > max_entry_size) {
       return refuse("the executable's entry is too large");
     }
+    // An empty file in place of the program would leave nothing that runs.
+    if (size == 0) return refuse("the executable's entry is empty");
     auto data = read_data(a.get(), max_entry_size);
     if (!data) return data;
     found = std::move(*data);

@@ -60,6 +60,7 @@ TEST(ArchiveEntry, RefusesHostileOrUnusableArchives) {
       {"two executables", {good, good}, "more than one executable entry"},
       {"no executable", {{.path = "bin/inkra", .contents = "x"}}, "no entry named inkra"},
       {"prefixed name only", {{.path = "./inkra", .contents = "x"}}, "no entry named inkra"},
+      {"empty executable", {{.path = "inkra", .contents = ""}}, "the executable's entry is empty"},
       {"too large",
        {{.path = "inkra", .contents = std::string(CAP + 1, 'x')}},
        "the executable's entry is too large"},

@@ -1,5 +1,6 @@
 #include "api/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -58,8 +59,12 @@ std::string url_part(CURLU* url, CURLUPart part) {
   return copy;
 }
 
+// Loopback by name or by address: a host name merely starting with "127." is not.
 bool is_loopback_host(std::string_view host) {
-  return iequals(host, "localhost") || host == "[::1]" || host.starts_with("127.");
+  if (iequals(host, "localhost") || host == "[::1]") return true;
+  in_addr address{};
+  const std::string text(host);
+  return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 // Checks that a parsed URL is one this client may send to.

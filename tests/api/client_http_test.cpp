@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "api/http.h"
@@ -194,6 +195,16 @@ TEST(HttpAddressTest, UnusableOrRefusedAddressesFailBeforeSending) {
     EXPECT_EQ(response.has_value(), c.sent);
     EXPECT_EQ(service.requests().size(), c.sent ? 1u : 0u);
   }
+}
+
+TEST(HttpAddressTest, LoopbackMeansALoopbackAddressNotANameLikeOne) {
+  const auto response = client_with({.schemes = SchemePolicy::HttpsOrLoopbackHttp})
+                            .send(get("http://127.0.0.1.invalid/"));
+  ASSERT_FALSE(response);
+  const auto& chain = response.error().chain();
+  EXPECT_TRUE(std::any_of(chain.begin(), chain.end(), [](const std::string& text) {
+    return text.find("is not allowed") != std::string::npos;
+  })) << render_chain(response.error());
 }
 
 TEST(HttpAddressTest, RedirectToARefusedAddressIsNotFollowed) {

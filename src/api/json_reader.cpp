@@ -195,10 +195,7 @@ Result<char*> JsonReader::scan_unicode_escape(char* out) {
     pos_ += 6;
     code_point = 0x10000 + ((code_point - 0xD800) << 10) + (*low - 0xDC00);
   }
-  std::string encoded;  // at most four bytes: kept in the string's own storage
-  utf8::append(encoded, code_point);
-  std::memcpy(out, encoded.data(), encoded.size());
-  return out + encoded.size();
+  return out + utf8::encode(code_point, out);
 }
 
 Result<std::string_view> JsonReader::scan_string() {
@@ -245,7 +242,8 @@ Result<std::string_view> JsonReader::scan_string() {
       if (!decoded.valid) return syntax_error("invalid UTF-8 in string");
       length = decoded.length;
     }
-    std::memcpy(out, data + pos_, length);
+    // At most four bytes: a plain loop, not a call into the library's memcpy.
+    for (std::size_t i = 0; i < length; ++i) out[i] = data[pos_ + i];
     out += length;
     pos_ += length;
   }

@@ -19,8 +19,12 @@ struct Decoded {
 // Decodes the character starting at byte `pos` (which must be < text.size()).
 Decoded decode(std::string_view text, std::size_t pos);
 
-// Appends the UTF-8 form of a scalar value; surrogates and values above U+10FFFF
-// are written as REPLACEMENT.
+// Writes the UTF-8 form of a scalar value to `out`, which needs room for four bytes,
+// and gives the number of bytes written; surrogates and values above U+10FFFF are
+// written as REPLACEMENT.
+std::size_t encode(char32_t code_point, char* out);
+
+// Appends the UTF-8 form of a scalar value, as `encode` writes it.
 void append(std::string& out, char32_t code_point);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
@@ -40,7 +44,9 @@ void pop_back(std::string& text);
 
 // True for C0 controls, DEL and C1 controls: characters that must never reach the
 // terminal from outside text.
-constexpr bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+constexpr bool is_control(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
 
 // The text made safe to print: invalid sequences and every control character
 // become REPLACEMENT, so outside text can never form a terminal sequence.

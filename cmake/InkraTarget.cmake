@@ -2,6 +2,11 @@
 function(inkra_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror)
+  # GCC 12 at -O3 reports impossible overlaps inside std::string's own copies (its
+  # bug 105651); the warning says nothing about our code there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A first-party static library with the project's include root and warnings.

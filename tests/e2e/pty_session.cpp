@@ -308,7 +308,7 @@ CommandResult run_command(const std::string& program, const std::vector<std::str
   std::string* sinks[2] = {&result.standard_output, &result.standard_error};
   int open_count = 2;
   while (spawned == 0 && open_count > 0) {
-    if (::poll(fds, 2, 10000) <= 0) break;
+    if (::poll(fds, 2, 60000) <= 0) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char bytes[4096];

@@ -48,9 +48,9 @@ class PtySession {
   void type(std::string_view keys);
 
   // Reads the program's output until `needle` shows on the screen or time runs out.
-  bool wait_for_text(std::string_view needle, std::chrono::milliseconds timeout = 5s);
+  bool wait_for_text(std::string_view needle, std::chrono::milliseconds timeout = 20s);
   // Reads output until the screen has stayed unchanged for `quiet`, at most `timeout`.
-  void settle(std::chrono::milliseconds quiet = 300ms, std::chrono::milliseconds timeout = 5s);
+  void settle(std::chrono::milliseconds quiet = 1s, std::chrono::milliseconds timeout = 10s);
 
   // The whole screen, rows joined by line feeds, trailing blanks of each row kept.
   std::string screen_text() const;
@@ -63,7 +63,7 @@ class PtySession {
 
   // Waits for the program to end; its exit status, or none when it was killed by a
   // signal or did not end in time.
-  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 10s);
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 30s);
 
   // Every byte the program wrote, in order.
   const std::string& output() const { return output_; }

@@ -141,20 +141,36 @@ TEST(LineLayout, TheViewDeepInALongLineCutsTabsWideCharactersAndMarksAtItsEdge) 
 // Random edits and moves in long lines: after each key every row drawn is the row laid
 // out afresh from its line's start, so no checkpoint outlives a change it concerns.
 TEST(ColumnIndex, DrawingAfterRandomEditsMatchesALayoutFromTheLineStart) {
-  const std::array<tui::KeyEvent, 16> keys = {typed(U'a'),          typed(U'世'),
-                                              typed(U'\t'),         typed(U'\u0301'),
-                                              key(KeyKind::Enter),  key(KeyKind::Backspace),
-                                              key(KeyKind::Delete), ctrl(U'k'),
-                                              ctrl(U'y'),           ctrl(U'u'),
-                                              ctrl(U'r'),           key(KeyKind::Left),
-                                              key(KeyKind::Up),     key(KeyKind::Down),
-                                              key(KeyKind::End),    alt(U'b')};
+  // Word moves often, so that edits land deep inside the long lines, not only at
+  // their ends.
+  const std::array<tui::KeyEvent, 22> keys = {typed(U'a'),
+                                              typed(U'世'),
+                                              typed(U'\t'),
+                                              typed(U'\u0301'),
+                                              key(KeyKind::Enter),
+                                              key(KeyKind::Backspace),
+                                              key(KeyKind::Delete),
+                                              ctrl(U'k'),
+                                              ctrl(U'y'),
+                                              ctrl(U'u'),
+                                              ctrl(U'r'),
+                                              key(KeyKind::Left),
+                                              key(KeyKind::Up),
+                                              key(KeyKind::Down),
+                                              key(KeyKind::End),
+                                              key(KeyKind::Home),
+                                              alt(U'b'),
+                                              alt(U'b'),
+                                              alt(U'b'),
+                                              alt(U'f'),
+                                              alt(U'f'),
+                                              alt(U'f')};
   const std::string line = uneven_line();
   TextArea area({line, line.substr(0, 9000), line});
   std::mt19937 random(7);
   constexpr std::uint16_t WIDTH = 23;
   constexpr std::uint16_t HEIGHT = 3;
-  for (int step = 0; step < 1500; ++step) {
+  for (int step = 0; step < 3000; ++step) {
     area.input(keys[random() % keys.size()]);
     tui::Buffer buffer(tui::Rect{0, 0, WIDTH, HEIGHT});
     area.render(buffer.area(), buffer);
@@ -167,6 +183,15 @@ TEST(ColumnIndex, DrawingAfterRandomEditsMatchesALayoutFromTheLineStart) {
               : std::string(WIDTH, ' '));
     }
     ASSERT_EQ(test::buffer_lines(buffer), expected) << "step " << step;
+    const std::string& cursor_line = area.lines()[area.cursor().row];
+    const std::vector<LinePlace> places = walked(cursor_line);
+    const std::size_t cursor_cells = places[area.cursor().column].cells;
+    ASSERT_EQ(buffer
+                  .cell({static_cast<std::uint16_t>(cursor_cells - area.scroll().left_column),
+                         static_cast<std::uint16_t>(area.cursor().row - area.scroll().top_row)})
+                  ->style.modifiers,
+              tui::Modifier::Reversed)
+        << "step " << step;
   }
 }
 

@@ -64,13 +64,16 @@ namespace {
 
 constexpr double MIB = 1024.0 * 1024.0;
 
-// Prose of about `bytes` bytes in lines of about 50, as a JSON string's content.
+// Prose of about `bytes` bytes once decoded, in lines of about 50, as a JSON string's
+// content: each line has an escaped letter, escaped quotes and an escaped line feed.
 std::string escaped_prose(std::size_t bytes) {
   std::string text;
-  for (std::size_t i = 0; text.size() < bytes; ++i) {
+  for (std::size_t i = 0, decoded = 0; decoded < bytes; ++i) {
+    const std::string number = std::to_string(i);
     text += "Lorem ipsum dolor caf\\u00e9 sit amet, \\\"adipiscing\\\" ";
-    text += std::to_string(i);
+    text += number;
     text += "\\n";
+    decoded += 48 + number.size();
   }
   return text;
 }

@@ -112,6 +112,37 @@ bool is_low_surrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// The bytes the string starting at `pos` (after its opening quote) decodes to, or more:
+// each escape is counted as what it stands for, so the destination is sized once and
+// the list of a body's strings takes no more than their decoded sizes. Malformed text is
+// counted as it stands and refused by the decoding itself.
+std::size_t decoded_size_bound(std::string_view text, std::size_t pos) {
+  std::size_t size = 0;
+  for (;;) {
+    const std::size_t special = text.find_first_of("\"\\", pos);
+    if (special == std::string_view::npos) return size + (text.size() - pos);
+    size += special - pos;
+    if (text[special] == '"' || special + 1 >= text.size()) return size + 1;
+    pos = special + 2;
+    const auto unit = text[special + 1] == 'u' ? hex4(text, pos) : std::nullopt;
+    if (!unit) {
+      ++size;
+      continue;
+    }
+    pos += 4;
+    if (*unit < 0x80) {
+      size += 1;
+    } else if (*unit < 0x800) {
+      size += 2;
+    } else if (is_high_surrogate(*unit) && text.substr(pos, 2) == "\\u" && hex4(text, pos + 2)) {
+      size += 4;
+      pos += 6;
+    } else {
+      size += 3;
+    }
+  }
+}
+
 }  // namespace
 
 std::string quote_value(std::string_view text) {
@@ -199,16 +230,7 @@ Result<char*> JsonReader::scan_unicode_escape(char* out) {
 }
 
 Status JsonReader::scan_string(std::string& out) {
-  // Decoding never makes a string longer, so its bytes up to the closing quote bound
-  // it; the word-wise copy needs eight bytes more.
-  std::size_t raw_end = pos_;
-  while (raw_end < text_.size()) {
-    raw_end = text_.find_first_of("\"\\", raw_end);
-    if (raw_end == std::string_view::npos || text_[raw_end] == '"') break;
-    raw_end += 2;
-  }
-  const std::size_t bound = std::min(raw_end, text_.size()) - pos_ + 8;
-  out.resize(bound);
+  out.resize(decoded_size_bound(text_, pos_) + 8);  // the word-wise copy needs eight more
   const char* const data = text_.data();
   char* const begin = out.data();
   char* end = begin;

@@ -39,6 +39,31 @@ TEST(JsonReaderStrings, DecodeIntoTheirDestinationAtEveryLengthAndEnding) {
   }
 }
 
+// Each escape is sized as what it decodes to: strings made of nothing else fill their
+// destination exactly.
+TEST(JsonReaderStrings, StringsOfEscapesOnlyFillTheirDestinationExactly) {
+  struct Case {
+    std::string escape;
+    std::string decoded;
+  };
+  const Case cases[] = {
+      {R"(\uD83D\uDE00)", "😀"}, {R"(\u4e16)", "世"}, {R"(\u00e9)", "é"},
+      {R"(\u0041)", "A"},       {R"(\n)", "\n"},
+  };
+  for (const Case& c : cases) {
+    std::string json = "\"";
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+      json += c.escape;
+      expected += c.decoded;
+    }
+    json += '"';
+    const auto read = read_document(json, [](JsonReader& reader) { return reader.read_string(); });
+    ASSERT_TRUE(read) << read.error().message();
+    EXPECT_EQ(*read, expected) << c.escape;
+  }
+}
+
 TEST(JsonReaderStrings, KeysAndSkippedStringsDecodeToo) {
   JsonReader reader(R"({"k\u00e9y":"skipped \"value\"","next":["a\\b"]})");
   auto object = reader.open_object("an object");

@@ -26,9 +26,8 @@ LinePlace step_over(std::string_view line, LinePlace at, std::size_t tab_width) 
           at.cells + cell_width(d.code_point, at.cells, tab_width)};
 }
 
-const std::vector<LinePlace>* ColumnIndex::checkpoints(std::size_t row, std::string_view line,
-                                                       auto past) {
-  if (line.size() < INDEXED_LINE_BYTES) return nullptr;
+LinePlace ColumnIndex::nearest_checkpoint(std::size_t row, std::string_view line, auto past) {
+  if (line.size() < INDEXED_LINE_BYTES) return {};
   auto found = rows_.find(row);
   if (found == rows_.end()) {
     if (rows_.size() >= INDEXED_LINES) rows_.clear();
@@ -41,27 +40,20 @@ const std::vector<LinePlace>* ColumnIndex::checkpoints(std::size_t row, std::str
     while (at.byte < next && at.byte < line.size()) at = step_over(line, at, tab_width_);
     marks.push_back(at);
   }
-  return &marks;
+  return *std::prev(std::partition_point(marks.begin(), marks.end(),
+                                         [&](const LinePlace& place) { return !past(place); }));
 }
 
 LinePlace ColumnIndex::at_column(std::size_t row, std::string_view line, std::size_t column) {
-  LinePlace at;
-  const auto past = [column](const LinePlace& place) { return place.column > column; };
-  if (const std::vector<LinePlace>* marks = checkpoints(row, line, past)) {
-    at = *std::prev(std::partition_point(marks->begin(), marks->end(),
-                                         [&](const LinePlace& p) { return !past(p); }));
-  }
+  LinePlace at = nearest_checkpoint(
+      row, line, [column](const LinePlace& place) { return place.column > column; });
   while (at.column < column && at.byte < line.size()) at = step_over(line, at, tab_width_);
   return at;
 }
 
 LinePlace ColumnIndex::at_cells(std::size_t row, std::string_view line, std::size_t cells) {
-  LinePlace at;
-  const auto past = [cells](const LinePlace& place) { return place.cells > cells; };
-  if (const std::vector<LinePlace>* marks = checkpoints(row, line, past)) {
-    at = *std::prev(std::partition_point(marks->begin(), marks->end(),
-                                         [&](const LinePlace& p) { return !past(p); }));
-  }
+  LinePlace at = nearest_checkpoint(
+      row, line, [cells](const LinePlace& place) { return place.cells > cells; });
   while (at.cells < cells && at.byte < line.size()) {
     const LinePlace next = step_over(line, at, tab_width_);
     if (next.cells > cells) break;

@@ -44,9 +44,9 @@ class ColumnIndex {
   void edited(std::size_t row, std::size_t byte, bool lines_moved);
 
  private:
-  // The checkpoints of `row`, made up to the first one for which `past` holds (or the
-  // line's end); null when the line is too short to get any.
-  const std::vector<LinePlace>* checkpoints(std::size_t row, std::string_view line, auto past);
+  // The last checkpoint of `row` for which `past` does not hold, the checkpoints made
+  // as far as that needs; the line's start when the line is too short to get any.
+  LinePlace nearest_checkpoint(std::size_t row, std::string_view line, auto past);
 
   std::size_t tab_width_;
   // Per row: places about every few hundred bytes, in order, the first at the line's

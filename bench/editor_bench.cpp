@@ -7,7 +7,7 @@
 #include "app/make_app.h"
 #include "app/post_editing.h"
 #include "editor/view.h"
-#include "editor/word_count.h"
+#include "textarea/word_count.h"
 #include "state/app.h"
 #include "tui/terminal.h"
 #include "tui/test_backend.h"
@@ -100,7 +100,7 @@ BENCHMARK(BM_SearchNextAndFrame)->Unit(benchmark::kMicrosecond);
 void BM_WordCount(benchmark::State& state) {
   const inkra::state::App app = editor_on_large_post();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(inkra::editor::count_words(app.text_area.lines()));
+    benchmark::DoNotOptimize(inkra::textarea::count_words(app.text_area.lines()));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(large_markdown().size()));

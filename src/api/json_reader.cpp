@@ -112,6 +112,37 @@ bool is_low_surrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// The bytes the string starting at `pos` (after its opening quote) decodes to, or more:
+// each escape is counted as what it stands for, so the destination is sized once and
+// the list of a body's strings takes no more than their decoded sizes. Malformed text is
+// counted as it stands and refused by the decoding itself.
+std::size_t decoded_size_bound(std::string_view text, std::size_t pos) {
+  std::size_t size = 0;
+  for (;;) {
+    const std::size_t special = text.find_first_of("\"\\", pos);
+    if (special == std::string_view::npos) return size + (text.size() - pos);
+    size += special - pos;
+    if (text[special] == '"' || special + 1 >= text.size()) return size + 1;
+    pos = special + 2;
+    const auto unit = text[special + 1] == 'u' ? hex4(text, pos) : std::nullopt;
+    if (!unit) {
+      ++size;
+      continue;
+    }
+    pos += 4;
+    if (*unit < 0x80) {
+      size += 1;
+    } else if (*unit < 0x800) {
+      size += 2;
+    } else if (is_high_surrogate(*unit) && text.substr(pos, 2) == "\\u" && hex4(text, pos + 2)) {
+      size += 4;
+      pos += 6;
+    } else {
+      size += 3;
+    }
+  }
+}
+
 }  // namespace
 
 std::string quote_value(std::string_view text) {
@@ -155,9 +186,9 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
   const int c = peek_token();
   if (c == '"') {
     ++pos_;
-    const auto scanned = scan_string();
-    if (!scanned) return tl::unexpected(scanned.error());
-    found = "string \"" + quote_value(*scanned) + "\"";
+    std::string text;
+    if (auto scanned = scan_string(text); !scanned) return tl::unexpected(scanned.error());
+    found = "string \"" + quote_value(text) + "\"";
   } else if (c == '{') {
     found = "an object";
   } else if (c == '[') {
@@ -198,24 +229,19 @@ Result<char*> JsonReader::scan_unicode_escape(char* out) {
   return out + utf8::encode(code_point, out);
 }
 
-Result<std::string_view> JsonReader::scan_string() {
-  // Decoding never makes a string longer, so what is left of the text bounds it; the
-  // word-wise copy needs eight bytes more.
-  const std::size_t bound = text_.size() - pos_ + 8;
-  if (buffer_size_ < bound) {
-    buffer_ = std::make_unique_for_overwrite<char[]>(bound);
-    buffer_size_ = bound;
-  }
+Status JsonReader::scan_string(std::string& out) {
+  out.resize(decoded_size_bound(text_, pos_) + 8);  // the word-wise copy needs eight more
   const char* const data = text_.data();
-  char* const begin = buffer_.get();
-  char* out = begin;
+  char* const begin = out.data();
+  char* end = begin;
   for (;;) {
-    pos_ = copy_plain(text_, pos_, out);
+    pos_ = copy_plain(text_, pos_, end);
     if (pos_ >= text_.size()) return syntax_error("EOF while parsing a string");
     const auto c = static_cast<unsigned char>(data[pos_]);
     if (c == '"') {
       ++pos_;
-      return std::string_view(begin, static_cast<std::size_t>(out - begin));
+      out.resize(static_cast<std::size_t>(end - begin));
+      return {};
     }
     if (c == '\\') {
       // The one-letter escapes are the common ones: decode them here, inline.
@@ -224,13 +250,13 @@ Result<std::string_view> JsonReader::scan_string() {
       if (letter != 'u') {
         const char decoded = unescaped(letter);
         if (decoded == '\0') return syntax_error("invalid escape");
-        *out++ = decoded;
+        *end++ = decoded;
         pos_ += 2;
         continue;
       }
-      auto escaped = scan_unicode_escape(out);
+      auto escaped = scan_unicode_escape(end);
       if (!escaped) return tl::unexpected(std::move(escaped.error()));
-      out = *escaped;
+      end = *escaped;
       continue;
     }
     if (c < 0x20) return syntax_error("control character (\\u0000-\\u001F) found in a string");
@@ -243,8 +269,8 @@ Result<std::string_view> JsonReader::scan_string() {
       length = decoded.length;
     }
     // At most four bytes: a plain loop, not a call into the library's memcpy.
-    for (std::size_t i = 0; i < length; ++i) out[i] = data[pos_ + i];
-    out += length;
+    for (std::size_t i = 0; i < length; ++i) end[i] = data[pos_ + i];
+    end += length;
     pos_ += length;
   }
 }
@@ -292,8 +318,7 @@ Status JsonReader::scan_scalar() {
   const int c = peek_token();
   if (c == '"') {
     ++pos_;
-    if (auto scanned = scan_string(); !scanned) return tl::unexpected(std::move(scanned.error()));
-    return {};
+    return scan_string(scratch_);
   }
   if (c == 't') return scan_literal("true");
   if (c == 'f') return scan_literal("false");
@@ -305,23 +330,22 @@ Status JsonReader::scan_scalar() {
   return syntax_error(c < 0 ? "EOF while parsing a value" : "expected value");
 }
 
-Result<std::string_view> JsonReader::scan_key() {
+Status JsonReader::scan_key(std::string& out) {
   const int c = peek_token();
   if (c != '"') return syntax_error(c < 0 ? "EOF while parsing an object" : "key must be a string");
   ++pos_;
-  auto key = scan_string();
-  if (!key) return key;
+  if (auto key = scan_string(out); !key) return key;
   if (peek_token() != ':') return syntax_error("expected `:`");
   ++pos_;
-  return key;
+  return {};
 }
 
 Result<std::string> JsonReader::read_string() {
   if (peek_token() != '"') return invalid_type("a string");
   ++pos_;
-  auto value = scan_string();
-  if (!value) return tl::unexpected(std::move(value.error()));
-  return std::string(*value);
+  std::string value;
+  if (auto scanned = scan_string(value); !scanned) return tl::unexpected(scanned.error());
+  return value;
 }
 
 Result<bool> JsonReader::read_bool() {
@@ -381,7 +405,7 @@ Status JsonReader::skip_value() {
       } else {
         open.push_back(object);
         if (object) {
-          if (auto key = scan_key(); !key) return tl::unexpected(std::move(key.error()));
+          if (auto key = scan_key(scratch_); !key) return key;
         }
         continue;
       }
@@ -395,7 +419,7 @@ Status JsonReader::skip_value() {
       if (next == ',') {
         ++pos_;
         if (object) {
-          if (auto key = scan_key(); !key) return tl::unexpected(std::move(key.error()));
+          if (auto key = scan_key(scratch_); !key) return key;
         }
         break;
       }
@@ -448,9 +472,7 @@ Result<bool> JsonReader::next_member(Container& container, std::string& key) {
     if (peek_token() == '}') return syntax_error("trailing comma");
   }
   container.first = false;
-  auto scanned = scan_key();
-  if (!scanned) return tl::unexpected(std::move(scanned.error()));
-  key.assign(*scanned);
+  if (auto scanned = scan_key(key); !scanned) return tl::unexpected(std::move(scanned.error()));
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,13 +94,16 @@ class JsonReader {
   // `expected`; a malformed value gives its syntax error instead.
   tl::unexpected<Error> invalid_type(std::string_view expected);
   int peek_token();
-  Result<std::string_view> scan_string();
+  // Decodes the string whose opening quote was just consumed into `out`, replacing what
+  // it held: the string is written once, straight into its destination.
+  Status scan_string(std::string& out);
   // Decodes the \u escape (or surrogate pair) at the reader into `out`; gives its end.
   Result<char*> scan_unicode_escape(char* out);
   Result<Number> scan_number();
   Status scan_literal(std::string_view literal);
   Status scan_scalar();
-  Result<std::string_view> scan_key();
+  // Decodes the next key into `out` and consumes the colon after it.
+  Status scan_key(std::string& out);
   Result<std::uint64_t> read_unsigned(std::uint64_t max, std::string_view expected);
   Result<Container> open(bool allow_object, bool allow_array, std::string_view expected);
   tl::unexpected<Error> syntax_error(std::string_view what) const;
@@ -110,9 +112,9 @@ class JsonReader {
   std::size_t pos_ = 0;
   int depth_ = 0;
   FieldLabel label_;
-  // Where strings are decoded; a view into it lasts until the next string is scanned.
-  std::unique_ptr<char[]> buffer_;
-  std::size_t buffer_size_ = 0;
+  // Where the strings that have no destination are decoded: skipped values and the keys
+  // of skipped objects. It grows to the longest of them, not to the text.
+  std::string scratch_;
 };
 
 // A value text fit for a failure message: cut to a few dozen characters, with control

@@ -1,5 +1,6 @@
 #include "app/post_editing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "api/requests.h"
@@ -12,15 +13,6 @@
 
 namespace inkra::app {
 namespace {
-
-// The text the editor shows for a post's content: HTML is turned into Markdown, and a
-// text without any markup is taken to be Markdown already.
-std::string editable_text(const std::optional<std::string>& content) {
-  if (!content || content->empty()) return {};
-  if (content->find('<') == std::string::npos) return *content;
-  Result<std::string> markdown = markup::html_to_markdown(*content);
-  return markdown ? std::move(*markdown) : *content;
-}
 
 std::string joined_tag_names(const std::vector<api::Tag>& tags) {
   std::string joined;
@@ -59,6 +51,7 @@ std::string_view trimmed(std::string_view piece) {
 // goes too), no extra empty line after a final line feed, at least one line.
 std::vector<std::string> split_editor_lines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   for (std::size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
     std::string_view line = text.substr(0, feed);
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -67,6 +60,16 @@ std::vector<std::string> split_editor_lines(std::string_view text) {
   }
   if (!text.empty() || lines.empty()) lines.emplace_back(text);
   return lines;
+}
+
+// The editor lines of a post's content: HTML is turned into Markdown, and a text
+// without any markup is taken to be Markdown already. The lines are the one copy made.
+std::vector<std::string> editor_lines(const std::optional<std::string>& content) {
+  if (!content || content->find('<') == std::string::npos) {
+    return split_editor_lines(content ? std::string_view(*content) : std::string_view());
+  }
+  const Result<std::string> markdown = markup::html_to_markdown(*content);
+  return split_editor_lines(markdown ? *markdown : *content);
 }
 
 api::PostRequest request_from_editor(const state::App& app) {
@@ -92,8 +95,7 @@ void open_post_in_editor(state::App& app, std::optional<api::Post> post) {
     app.post_slug = post->slug;
     app.post_excerpt = post->excerpt.value_or("");
     app.post_tags = joined_tag_names(post->tags);
-    app.text_area = textarea::TextArea(split_editor_lines(editable_text(post->content)),
-                                       editor_text_area_options());
+    app.text_area = textarea::TextArea(editor_lines(post->content), editor_text_area_options());
   } else {
     app.post_title.clear();
     app.post_slug.clear();

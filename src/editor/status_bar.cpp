@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "editor/word_count.h"
 #include "textarea/cursor.h"
 #include "ui/key_hints.h"
 #include "ui/palette.h"
@@ -26,7 +25,7 @@ void draw_editor_status_bar(tui::Frame& frame, tui::Rect area, const state::App&
   const textarea::Cursor cursor = app.text_area.cursor();
   std::vector<tui::Span> right;
   if (app.modified) right.emplace_back("modified ", tui::Style{.fg = ui::ORANGE, .bg = ui::BG});
-  right.emplace_back(std::to_string(count_words(app.text_area.lines())) + " words  ", muted);
+  right.emplace_back(std::to_string(app.text_area.word_count()) + " words  ", muted);
   right.emplace_back(
       "Ln " + std::to_string(cursor.row + 1) + ", Col " + std::to_string(cursor.column + 1) + "  ",
       muted);

@@ -3,26 +3,46 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/unicode.h"
 #include "base/utf8.h"
-#include "textarea/line_columns.h"
 #include "textarea/text_lines.h"
+#include "textarea/word_count.h"
 #include "textarea/word_motion.h"
 
 namespace inkra::textarea {
 namespace {
 
-// Keeps the one invariant the splicing relies on: no line holds a line feed.
-void append_split(std::vector<std::string>& out, std::string line) {
-  if (!utf8::is_valid(line)) line = utf8::to_valid(line);
-  if (line.find('\n') == std::string::npos) {
-    out.push_back(std::move(line));
-    return;
+// Keeps the two invariants the splicing relies on: every line is valid UTF-8 and none
+// holds a line feed. Lines that keep them are taken as they are, without a copy.
+std::vector<std::string> checked_lines(std::vector<std::string> lines) {
+  bool has_feed = false;
+  for (std::string& line : lines) {
+    if (!utf8::is_valid(line)) line = utf8::to_valid(line);
+    has_feed = has_feed || line.find('\n') != std::string::npos;
   }
-  std::size_t begin = 0;
-  for (std::size_t end; (end = line.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    out.push_back(line.substr(begin, end - begin));
+  if (lines.empty()) lines.emplace_back();
+  if (!has_feed) return lines;
+  std::vector<std::string> split;
+  for (const std::string& line : lines) {
+    std::size_t begin = 0;
+    for (std::size_t end; (end = line.find('\n', begin)) != std::string::npos; begin = end + 1) {
+      split.push_back(line.substr(begin, end - begin));
+    }
+    split.push_back(line.substr(begin));
   }
-  out.push_back(line.substr(begin));
+  return split;
+}
+
+bool is_blank_at(std::string_view line, std::size_t byte) {
+  return unicode::is_white_space(utf8::decode(line, byte).code_point);
+}
+
+// The byte where the character before `byte` starts; expects a valid line and byte > 0.
+std::size_t previous_character(std::string_view line, std::size_t byte) {
+  do {
+    --byte;
+  } while (byte > 0 && (static_cast<unsigned char>(line[byte]) & 0xC0u) == 0x80u);
+  return byte;
 }
 
 bool is_vertical(Action action) {
@@ -33,12 +53,12 @@ bool is_vertical(Action action) {
 }  // namespace
 
 EditBuffer::EditBuffer(std::vector<std::string> lines, EditSettings settings)
-    : settings_(settings), history_(settings.history_size) {
-  settings_.tab_width = std::max<std::size_t>(settings_.tab_width, 1);
-  lines_.reserve(lines.size());
-  for (std::string& line : lines) append_split(lines_, std::move(line));
-  if (lines_.empty()) lines_.emplace_back();
-}
+    : settings_{.tab_width = std::max<std::size_t>(settings.tab_width, 1),
+                .history_size = settings.history_size},
+      lines_(checked_lines(std::move(lines))),
+      words_(count_words(lines_)),
+      columns_(settings_.tab_width),
+      history_(settings.history_size) {}
 
 bool EditBuffer::input(const tui::KeyEvent& key, std::size_t page_rows) {
   const std::optional<Action> action = action_for(key);
@@ -67,7 +87,7 @@ void EditBuffer::apply(Action action, char32_t typed, std::size_t page_rows) {
       replace(at, at, "\n");
       break;
     case Action::InsertTab: {
-      const std::size_t cells = display_column(lines_[at.row], at.column, settings_.tab_width);
+      const std::size_t cells = place_of(at).cells;
       replace(at, at, std::string(settings_.tab_width - cells % settings_.tab_width, ' '));
       break;
     }
@@ -148,10 +168,27 @@ void EditBuffer::apply(Action action, char32_t typed, std::size_t page_rows) {
 }
 
 std::string EditBuffer::replace(Cursor start, Cursor end, std::string_view text) {
-  std::string removed = remove_text(lines_, start, end);
+  std::string removed = splice(start, end, text);
   const Cursor before_edit = cursor_;
-  cursor_ = insert_text(lines_, start, text);
+  cursor_ = end_of_text(start, text);
   history_.record({start, removed, std::string(text), before_edit, cursor_});
+  return removed;
+}
+
+std::string EditBuffer::splice(Cursor start, Cursor end, std::string_view text) {
+  const BytePosition from{start.row, place_of(start).byte};
+  const BytePosition to{end.row, place_of(end).byte};
+  const std::string& first = lines_[from.row];
+  const std::string& last = lines_[to.row];
+  const WordSurroundings around{
+      .blank_before = from.byte == 0 || is_blank_at(first, previous_character(first, from.byte)),
+      .word_after = to.byte < last.size() && !is_blank_at(last, to.byte)};
+  std::string removed = remove_text(lines_, from, to);
+  insert_text(lines_, from, text);
+  columns_.edited(from.row, from.byte,
+                  from.row != to.row || text.find('\n') != std::string_view::npos);
+  words_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(words_) +
+                                    word_count_change(removed, text, around));
   return removed;
 }
 
@@ -162,16 +199,14 @@ void EditBuffer::kill(Cursor start, Cursor end) {
 void EditBuffer::undo() {
   const Edit* edit = history_.take_undo();
   if (edit == nullptr) return;
-  remove_text(lines_, edit->start, end_of_text(edit->start, edit->inserted));
-  insert_text(lines_, edit->start, edit->removed);
+  splice(edit->start, end_of_text(edit->start, edit->inserted), edit->removed);
   cursor_ = edit->before;
 }
 
 void EditBuffer::redo() {
   const Edit* edit = history_.take_redo();
   if (edit == nullptr) return;
-  remove_text(lines_, edit->start, end_of_text(edit->start, edit->removed));
-  insert_text(lines_, edit->start, edit->inserted);
+  splice(edit->start, end_of_text(edit->start, edit->removed), edit->inserted);
   cursor_ = edit->after;
 }
 
@@ -185,7 +220,15 @@ void EditBuffer::move_rows(std::size_t rows, bool down) {
 }
 
 std::size_t EditBuffer::line_length(std::size_t row) const {
-  return utf8::char_count(lines_[row]);
+  return place_of({row, std::string::npos}).column;
+}
+
+LinePlace EditBuffer::place_of(Cursor at) const {
+  return columns_.at_column(at.row, lines_[at.row], at.column);
+}
+
+LinePlace EditBuffer::place_at_cells(std::size_t row, std::size_t cells) const {
+  return columns_.at_cells(row, lines_[row], cells);
 }
 
 Cursor EditBuffer::before(Cursor at) const {

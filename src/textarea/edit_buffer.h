@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "textarea/column_index.h"
 #include "textarea/cursor.h"
 #include "textarea/edit_history.h"
 #include "textarea/key_bindings.h"
@@ -21,7 +22,8 @@ struct EditSettings {
   std::size_t history_size = 50;
 };
 
-// The text, the cursor, the undo history and the yank buffer, changed by key presses.
+// The text, the cursor, the undo history and the yank buffer, changed by key presses,
+// with the text's word count kept up to date by every change.
 class EditBuffer {
  public:
   // The given lines, each line feed inside one splitting it and invalid UTF-8
@@ -32,6 +34,14 @@ class EditBuffer {
   const std::vector<std::string>& lines() const { return lines_; }
   // Where the cursor stands; always inside the text.
   Cursor cursor() const { return cursor_; }
+  // The number of words in the text (see word_count.h); costs nothing to ask.
+  std::size_t word_count() const { return words_; }
+
+  // The place of `at`, which must lie inside the text; costs the bytes near it only.
+  LinePlace place_of(Cursor at) const;
+  // The place of the first character of line `row` drawn from display column `cells`
+  // on (see ColumnIndex::at_cells); `row` must lie inside the text.
+  LinePlace place_at_cells(std::size_t row, std::size_t cells) const;
 
   // Applies the default binding of a key; false when it has none. Page moves go
   // `page_rows` lines (at least 1).
@@ -44,6 +54,9 @@ class EditBuffer {
   // Replaces the text from `start` to `end` by `text` as one undoable edit, leaves the
   // cursor after it and returns what was removed.
   std::string replace(Cursor start, Cursor end, std::string_view text);
+  // The change itself, shared by edits, undo and redo: the text, the word count and
+  // the column index; returns what was removed.
+  std::string splice(Cursor start, Cursor end, std::string_view text);
   void kill(Cursor start, Cursor end);
   void undo();
   void redo();
@@ -55,6 +68,9 @@ class EditBuffer {
 
   EditSettings settings_;
   std::vector<std::string> lines_;
+  std::size_t words_ = 0;
+  // Asked while drawing, which sees the buffer through a read-only reference.
+  mutable ColumnIndex columns_;
   Cursor cursor_;
   // The column that up and down moves aim for, kept across shorter lines.
   std::optional<std::size_t> goal_column_;

@@ -16,15 +16,14 @@ EditSettings edit_settings(const TextAreaOptions& options) {
 
 // The cells the cursor covers: the character under it (a tab shows the cursor on its
 // first cell), or one blank cell after the end of the line.
-CursorCell cursor_cell(std::string_view line, Cursor cursor, std::size_t tab_width) {
-  const std::size_t column = display_column(line, cursor.column, tab_width);
-  const std::size_t byte = utf8::byte_offset(line, cursor.column);
+CursorCell cursor_cell(std::string_view line, Cursor cursor, LinePlace place,
+                       std::size_t tab_width) {
   std::size_t width = 1;
-  if (byte < line.size()) {
-    const char32_t c = utf8::decode(line, byte).code_point;
-    if (c != U'\t') width = std::max<std::size_t>(cell_width(c, column, tab_width), 1);
+  if (place.byte < line.size()) {
+    const char32_t c = utf8::decode(line, place.byte).code_point;
+    if (c != U'\t') width = std::max<std::size_t>(cell_width(c, place.cells, tab_width), 1);
   }
-  return {cursor.row, column, width};
+  return {cursor.row, place.cells, width};
 }
 
 std::uint16_t narrow(std::size_t value) {
@@ -66,7 +65,8 @@ void TextArea::render(tui::Rect area, tui::Buffer& buffer) const {
   const std::vector<std::string>& lines = buffer_.lines();
   const Cursor cursor = buffer_.cursor();
   const std::size_t tab_width = options_.tab_width;
-  const CursorCell cell = cursor_cell(lines[cursor.row], cursor, tab_width);
+  const CursorCell cell =
+      cursor_cell(lines[cursor.row], cursor, buffer_.place_of(cursor), tab_width);
   viewport_ = {follow_cursor(viewport_.scroll, cell, area.height, area.width), area.height,
                area.width};
   const std::size_t left = viewport_.scroll.left_column;
@@ -85,7 +85,8 @@ void TextArea::render(tui::Rect area, tui::Buffer& buffer) const {
       buffer.set_string({area.x, y}, std::string(area.width, ' '), {}, area.width);
       continue;
     }
-    const LineLayout layout = layout_line(lines[row], left, area.width, tab_width);
+    const LineLayout layout =
+        layout_line(lines[row], buffer_.place_at_cells(row, left), left, area.width, tab_width);
     buffer.set_string({area.x, y}, layout.cells, {}, area.width);
     if (row == cursor.row) buffer.set_style({area.x, y, area.width, 1}, options_.cursor_line_style);
     for (const MatchSpan& match : search_.matches(lines[row])) {

@@ -54,6 +54,9 @@ class TextArea {
   const std::vector<std::string>& lines() const { return buffer_.lines(); }
   // Where the cursor stands.
   Cursor cursor() const { return buffer_.cursor(); }
+  // The number of words in the text: longest runs of characters that are not Unicode
+  // white space, counted line by line. Kept by every change, so asking costs nothing.
+  std::size_t word_count() const { return buffer_.word_count(); }
   // The settings the area was made with.
   const TextAreaOptions& options() const { return options_; }
   // The first row and the first display column the last drawing showed.

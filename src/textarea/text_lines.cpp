@@ -16,16 +16,15 @@ Cursor end_of_text(Cursor start, std::string_view text) {
   return {start.row + breaks, utf8::char_count(text.substr(last_break + 1))};
 }
 
-Cursor insert_text(std::vector<std::string>& lines, Cursor at, std::string_view text) {
+void insert_text(std::vector<std::string>& lines, BytePosition at, std::string_view text) {
   std::string& line = lines[at.row];
-  const std::size_t byte = utf8::byte_offset(line, at.column);
   std::size_t piece_end = text.find('\n');
   if (piece_end == std::string_view::npos) {
-    line.insert(byte, text);
-    return end_of_text(at, text);
+    line.insert(at.byte, text);
+    return;
   }
-  std::string tail = line.substr(byte);
-  line.erase(byte);
+  std::string tail = line.substr(at.byte);
+  line.erase(at.byte);
   line.append(text.substr(0, piece_end));
 
   std::vector<std::string> added;
@@ -37,34 +36,29 @@ Cursor insert_text(std::vector<std::string>& lines, Cursor at, std::string_view 
     }
     added.emplace_back(text.substr(begin, piece_end - begin));
   }
-  const Cursor end{at.row + added.size(), utf8::char_count(added.back())};
   added.back().append(tail);
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at.row + 1),
                std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-  return end;
 }
 
-std::string remove_text(std::vector<std::string>& lines, Cursor from, Cursor to) {
+std::string remove_text(std::vector<std::string>& lines, BytePosition from, BytePosition to) {
   std::string& first = lines[from.row];
-  const std::size_t from_byte = utf8::byte_offset(first, from.column);
   if (from.row == to.row) {
-    const std::size_t to_byte = utf8::byte_offset(first, to.column);
-    std::string removed = first.substr(from_byte, to_byte - from_byte);
-    first.erase(from_byte, to_byte - from_byte);
+    std::string removed = first.substr(from.byte, to.byte - from.byte);
+    first.erase(from.byte, to.byte - from.byte);
     return removed;
   }
-  std::string removed = first.substr(from_byte);
+  std::string removed = first.substr(from.byte);
   for (std::size_t row = from.row + 1; row < to.row; ++row) {
     removed += '\n';
     removed += lines[row];
   }
   const std::string& last = lines[to.row];
-  const std::size_t to_byte = utf8::byte_offset(last, to.column);
   removed += '\n';
-  removed.append(last, 0, to_byte);
+  removed.append(last, 0, to.byte);
 
-  first.erase(from_byte);
-  first.append(last, to_byte);
+  first.erase(from.byte);
+  first.append(last, to.byte);
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from.row + 1),
               lines.begin() + static_cast<std::ptrdiff_t>(to.row + 1));
   return removed;

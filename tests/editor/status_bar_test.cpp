@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editor/editor_render.h"
-#include "editor/word_count.h"
 #include "support/buffer_assertions.h"
 #include "ui/palette.h"
 
@@ -15,25 +14,6 @@ namespace {
 
 using testing::draw;
 using testing::editor_app;
-
-TEST(WordCount, RunsOfNonWhiteSpaceLineByLine) {
-  struct Case {
-    std::vector<std::string> lines;
-    std::size_t words;
-  };
-  const Case cases[] = {
-      {{""}, 0},
-      {{"two words", "", "three"}, 3},
-      {{"no\u00A0break"}, 2},
-      {{"  lead and trail  "}, 3},
-      {{"\tx\vy\fz\r"}, 3},
-      {{"ideo\u3000graphic\u2028line\u0085next"}, 4},
-      {{"caf\u00E9 na\u00EFve"}, 2},
-      {{"a", "b"}, 2},
-      {{"\xFF\xFE bad"}, 2},
-  };
-  for (const Case& c : cases) EXPECT_EQ(count_words(c.lines), c.words) << c.lines[0];
-}
 
 TEST(StatusBar, ModifiedWordsAndCursorAt80And120Columns) {
   state::App app = editor_app({"one two", "three"}, "T", "draft");

@@ -123,9 +123,9 @@ Glyph next_glyph(std::string_view text, std::size_t pos) {
   return {end - pos, width, false};
 }
 
-std::size_t display_width(std::string_view text) {
+std::size_t display_width(std::string_view text, std::size_t limit) {
   std::size_t width = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
+  for (std::size_t pos = 0; pos < text.size() && width < limit;) {
     const Glyph glyph = next_glyph(text, pos);
     width += static_cast<std::size_t>(glyph.width);
     pos += glyph.length;

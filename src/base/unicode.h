@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,8 @@ struct Glyph {
 Glyph next_glyph(std::string_view text, std::size_t pos);
 
 // Terminal cells of a text, summed over its glyphs; invalid bytes and control
-// characters count one each.
-std::size_t display_width(std::string_view text);
+// characters count one each. Counting stops once it reaches `limit`, so a huge text
+// costs what its first `limit` cells cost.
+std::size_t display_width(std::string_view text, std::size_t limit = SIZE_MAX);
 
 }  // namespace inkra::unicode

@@ -217,6 +217,10 @@ TEST(DisplayWidth, CountsCellsByEastAsianWidth) {
     EXPECT_EQ(Span(c.text).width(), c.width);
   }
   EXPECT_EQ(Line({Span("ab"), Span("世")}).width(), 4u);
+  // Counting stops at the limit, but never inside a glyph.
+  EXPECT_EQ(display_width("abcdef", 3), 3u);
+  EXPECT_EQ(display_width("世界", 3), 4u);
+  EXPECT_EQ(Line({Span("ab"), Span("世界"), Span("cd")}).width(3), 4u);
 }
 
 }  // namespace

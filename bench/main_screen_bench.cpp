@@ -76,6 +76,20 @@ void BM_MainScreenIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// The idle turn with a 50 MB post title: the screen shows a row's worth of it, and a
+// frame should cost no more than that.
+void BM_MainScreenIdleFrameWithHugeTitle(benchmark::State& state) {
+  state::App app = main_screen_with_posts();
+  app.posts.front().title.assign(std::size_t{50} << 20, 't');
+  tui::TestBackend backend(WIDTH, HEIGHT);
+  tui::Terminal terminal(backend);
+  draw_frame(terminal, backend, app);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = draw_frame(terminal, backend, app);
+  if (bytes != 0) state.SkipWithError("an unchanged frame wrote to the screen");
+}
+BENCHMARK(BM_MainScreenIdleFrameWithHugeTitle)->Unit(benchmark::kMicrosecond);
+
 // The selection moving one row down and back: two rows change.
 void BM_MainScreenSelectionMove(benchmark::State& state) {
   state::App app = main_screen_with_posts();

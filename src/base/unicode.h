@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,33 @@ Category category(char32_t c);
 // The Unicode property White_Space.
 bool is_white_space(char32_t c);
 
-// Terminal cells of one character: 2 for East Asian Wide and Fullwidth, 0 for
-// nonspacing and enclosing marks and format characters, 1 for everything else
+// Terminal cells of one character on its own: 2 for East Asian Wide and Fullwidth, 0
+// for nonspacing and enclosing marks and format characters, 1 for everything else
 // (ambiguous width included).
 int char_width(char32_t c);
 
-// Terminal cells of a text, summed over its characters; invalid bytes count one each.
-std::size_t display_width(std::string_view text);
+// One glyph of a text as a terminal draws it in one cell or two: a character with
+// everything that joins it (marks, format characters, and the rest of an emoji
+// presentation sequence).
+struct Glyph {
+  // Its bytes.
+  std::size_t length;
+  // Its cells: 2 for an emoji presentation sequence (a ZWJ sequence of pictographs, a
+  // modifier sequence, a flag of two regional indicators, a character with the Emoji
+  // property followed by VS16, so a keycap too), else `char_width` of its first
+  // character; 0 for marks and format characters with no character before them.
+  int width;
+  // True for an invalid byte or a control character, which is a glyph of its own shown
+  // as U+FFFD, one cell wide.
+  bool replaced;
+};
+
+// The glyph starting at byte `pos`, which must be < text.size().
+Glyph next_glyph(std::string_view text, std::size_t pos);
+
+// Terminal cells of a text, summed over its glyphs; invalid bytes and control
+// characters count one each. Counting stops once it reaches `limit`, so a huge text
+// costs what its first `limit` cells cost.
+std::size_t display_width(std::string_view text, std::size_t limit = SIZE_MAX);
 
 }  // namespace inkra::unicode

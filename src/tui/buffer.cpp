@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/unicode.h"
-#include "base/utf8.h"
 
 namespace inkra::tui {
 namespace {
@@ -23,25 +22,18 @@ class RowWriter {
     full_ = x_ >= end_;
   }
 
-  // Writes `text` with `style` laid over the cells; stops for good at the first
-  // character that does not fit.
+  // Writes `text` with `style` laid over the cells; stops for good at the first glyph
+  // that does not fit.
   void write(std::string_view text, const Style& style) {
     for (std::size_t pos = 0; pos < text.size() && !full_;) {
-      const unsigned char byte = static_cast<unsigned char>(text[pos]);
-      if (byte >= 0x20 && byte < 0x7F) {
-        place(text.substr(pos, 1), 1, style);
-        ++pos;
-        continue;
-      }
-      const utf8::Decoded decoded = utf8::decode(text, pos);
-      const bool safe = decoded.valid && !utf8::is_control(decoded.code_point);
-      const std::string_view bytes = safe ? text.substr(pos, decoded.length) : REPLACEMENT_BYTES;
-      const int width = safe ? unicode::char_width(decoded.code_point) : 1;
-      pos += decoded.length;
-      if (width == 0) {
+      const unicode::Glyph glyph = unicode::next_glyph(text, pos);
+      const std::string_view bytes =
+          glyph.replaced ? REPLACEMENT_BYTES : text.substr(pos, glyph.length);
+      pos += glyph.length;
+      if (glyph.width == 0) {
         join(bytes);
       } else {
-        place(bytes, width, style);
+        place(kept_of(bytes), glyph.width, style);
       }
     }
   }
@@ -49,6 +41,14 @@ class RowWriter {
   std::uint16_t column() const { return x_; }
 
  private:
+  // The longest start of a glyph's bytes, in whole characters, that a cell keeps.
+  static std::string_view kept_of(std::string_view bytes) {
+    if (bytes.size() <= MAX_SYMBOL_BYTES) return bytes;
+    std::size_t end = MAX_SYMBOL_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+    return bytes.substr(0, end);
+  }
+
   void join(std::string_view bytes) {
     if (last_ != nullptr && last_->symbol.size() + bytes.size() <= MAX_SYMBOL_BYTES) {
       last_->symbol.append(bytes);

@@ -31,8 +31,9 @@ struct Cell {
 };
 
 // The longest symbol a cell keeps: combining marks past it are dropped, so a text of
-// endless marks costs no more than one ordinary cell.
-inline constexpr std::size_t MAX_SYMBOL_BYTES = 32;
+// endless marks costs no more than one ordinary cell. The longest emoji sequences (a
+// couple with two skin tones) take 35 bytes.
+inline constexpr std::size_t MAX_SYMBOL_BYTES = 64;
 
 // A grid of cells covering `area()`; every write outside the area is ignored.
 class Buffer {
@@ -63,8 +64,9 @@ class Buffer {
   // Writes `text` from `p` in `style` laid over the cells' styles, using at most
   // `max_width` columns and never passing the buffer's right edge. A character that
   // does not fit whole is not drawn; control characters and invalid bytes show as
-  // U+FFFD; zero-width characters join the grapheme before them. Returns the column
-  // after the last cell written.
+  // U+FFFD; a glyph (a character with its marks, or an emoji sequence) takes one cell
+  // and, when wide, its continuation; marks at the start of the text join the cell
+  // written before them. Returns the column after the last cell written.
   std::uint16_t set_string(Position p, std::string_view text, const Style& style,
                            std::uint16_t max_width);
   // Writes the spans of `line` one after another like `set_string`, each span in the

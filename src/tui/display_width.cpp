@@ -4,8 +4,8 @@
 
 namespace inkra::tui {
 
-std::size_t display_width(std::string_view text) {
-  return unicode::display_width(text);
+std::size_t display_width(std::string_view text, std::size_t limit) {
+  return unicode::display_width(text, limit);
 }
 
 }  // namespace inkra::tui

@@ -28,8 +28,8 @@ struct Line {
   Line(Span span) { spans.push_back(std::move(span)); }
   Line(const char* text, Style span_style = {}) : Line(Span(text, span_style)) {}
 
-  // Terminal cells of all spans together.
-  std::size_t width() const;
+  // Terminal cells of all spans together, counted no further than `limit`.
+  std::size_t width(std::size_t limit = SIZE_MAX) const;
 
   bool operator==(const Line&) const = default;
 };

@@ -46,10 +46,12 @@ void Paragraph::render(Rect area, Buffer& buffer) const {
 
   std::uint16_t y = inner.y;
   const auto draw_row = [&](const Line& row) {
-    const std::size_t width = row.width();
+    // Only a centred row needs its width, and only up to the area's: a wider one is cut
+    // like a left one.
     const bool centre = row.alignment.value_or(alignment) == Alignment::Center;
+    const std::size_t width = centre ? row.width(inner.width) : inner.width;
     const auto offset =
-        static_cast<std::uint16_t>(centre && width < inner.width ? (inner.width - width) / 2 : 0);
+        static_cast<std::uint16_t>(width < inner.width ? (inner.width - width) / 2 : 0);
     buffer.set_line({static_cast<std::uint16_t>(inner.x + offset), y}, row,
                     static_cast<std::uint16_t>(inner.width - offset));
     ++y;

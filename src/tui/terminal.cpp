@@ -1,5 +1,6 @@
 #include "tui/terminal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -65,37 +66,50 @@ void change_pen(std::string& out, Style& pen, const Style& target) {
   pen = target;
 }
 
-// Appends a cell's symbol and returns the columns the terminal will advance for it.
-// Symbols are printable by construction; this still refuses any control character or
-// invalid byte, so nothing placed in a cell can ever form a terminal sequence.
-int append_symbol(std::string& out, std::string_view symbol) {
-  bool ascii = true;
-  for (char ch : symbol) {
+bool is_plain_ascii(std::string_view symbol) {
+  return std::all_of(symbol.begin(), symbol.end(), [](char ch) {
     const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte >= 0x7F) ascii = false;
-  }
-  if (ascii) {
-    out += symbol;
-    return static_cast<int>(symbol.size());
-  }
-  int width = 0;
+    return byte >= 0x20 && byte < 0x7F;
+  });
+}
+
+// The cells a terminal that knows no emoji sequences gives a symbol: each character's
+// own width, U+FFFD for what is not printable.
+int cells_each(std::string_view symbol) {
+  int cells = 0;
   for (std::size_t pos = 0; pos < symbol.size();) {
     const utf8::Decoded d = utf8::decode(symbol, pos);
-    const bool safe = d.valid && !utf8::is_control(d.code_point);
-    if (safe) {
+    cells += d.valid && !utf8::is_control(d.code_point) ? unicode::char_width(d.code_point) : 1;
+    pos += d.length;
+  }
+  return cells;
+}
+
+// Appends a symbol past plain ASCII. Symbols are printable by construction; this still
+// refuses any control character or invalid byte, so nothing placed in a cell can ever
+// form a terminal sequence.
+void append_symbol(std::string& out, std::string_view symbol) {
+  for (std::size_t pos = 0; pos < symbol.size();) {
+    const utf8::Decoded d = utf8::decode(symbol, pos);
+    if (d.valid && !utf8::is_control(d.code_point)) {
       out.append(symbol.substr(pos, d.length));
     } else {
       utf8::append(out, utf8::REPLACEMENT);
     }
-    width += safe ? unicode::char_width(d.code_point) : 1;
     pos += d.length;
   }
-  return width;
 }
 
-// Appends every cell of `now` that differs from `before`, moving the cursor only when
+// Appends every cell of `now` that differs from `before`, moving the cursor only where
 // the next changed cell does not follow the last one written. Returns true when any
 // cell was written.
+//
+// Terminals count widths past ASCII their own way (emoji sequences above all: one draws
+// a family as one glyph, another as three), so a glyph past ASCII is never trusted to
+// leave the cursor where the buffer says: the next cell is placed explicitly. The cells
+// a terminal knowing no sequences would cover are written again, so no part of a glyph
+// drawn wider stays behind; and the second column of a wide glyph is blanked first
+// unless it already is, so a terminal drawing it narrower leaves nothing stale there.
 bool append_changes(std::string& out, Style& pen, const Buffer& before, const Buffer& now) {
   const Rect area = now.area();
   const auto& old_cells = before.cells();
@@ -106,20 +120,35 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
   bool wrote = false;
   std::size_t i = 0;
   for (std::uint16_t y = area.y; y < area.bottom(); ++y) {
+    int rewrite_until = 0;
     for (std::uint16_t x = area.x; x < area.right(); ++x, ++i) {
       const Cell& cell = cells[i];
       if (cell.is_continuation()) continue;
       const bool wide = x + 1 < area.right() && cells[i + 1].is_continuation();
-      const bool changed = cell != old_cells[i] || (wide && cells[i + 1] != old_cells[i + 1]);
+      const bool changed =
+          x < rewrite_until || cell != old_cells[i] || (wide && cells[i + 1] != old_cells[i + 1]);
       if (!changed) continue;
+      wrote = true;
       const Position here{x, y};
+      const int columns = wide ? 2 : 1;
+      if (is_plain_ascii(cell.symbol)) {
+        if (at != here) move_to(out, here);
+        change_pen(out, pen, cell.style);
+        out += cell.symbol;
+        at = Position{static_cast<std::uint16_t>(x + columns), y};
+        continue;
+      }
+      if (wide && old_cells[i + 1] != Cell{" ", cell.style}) {
+        move_to(out, {static_cast<std::uint16_t>(x + 1), y});
+        change_pen(out, pen, cell.style);
+        out += ' ';
+        at = UNKNOWN;
+      }
       if (at != here) move_to(out, here);
       change_pen(out, pen, cell.style);
-      const int columns = wide ? 2 : 1;
-      // A symbol the terminal would advance differently leaves its position unknown.
-      const bool as_laid_out = append_symbol(out, cell.symbol) == columns;
-      at = as_laid_out ? Position{static_cast<std::uint16_t>(x + columns), y} : UNKNOWN;
-      wrote = true;
+      append_symbol(out, cell.symbol);
+      rewrite_until = std::max(rewrite_until, x + cells_each(cell.symbol));
+      at = UNKNOWN;
     }
   }
   return wrote;
@@ -150,6 +179,9 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
   if (needs_clear_) {
     output_ += CLEAR_SCREEN;
     pen_ = {};
+    // A terminal moves its cursor when its screen shrinks: where it stands now is
+    // unknown until a move sets it.
+    if (cursor_) cursor_->position.reset();
   }
   const bool wrote = append_changes(output_, pen_, previous_, current_);
   if (const auto target = frame.cursor_position()) {

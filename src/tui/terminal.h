@@ -39,7 +39,8 @@ class Terminal {
   // What the screen's cursor currently shows, as far as this terminal knows.
   struct CursorState {
     bool visible = false;
-    Position position;
+    // Unknown after a clear until a move sets it.
+    std::optional<Position> position;
   };
 
   Backend* backend_;

@@ -1,8 +1,11 @@
 #include "tui/test_backend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
+
+#include "base/unicode.h"
 
 namespace inkra::tui {
 namespace {
@@ -31,7 +34,15 @@ Result<Size> TestBackend::size() {
 }
 
 void TestBackend::resize(std::uint16_t width, std::uint16_t height) {
+  const std::uint16_t lost_rows =
+      static_cast<std::uint16_t>(std::max(0, screen_.area().height - height));
+  cursor_.y = static_cast<std::uint16_t>(std::max(0, cursor_.y - lost_rows));
+  cursor_.x = std::min(cursor_.x, static_cast<std::uint16_t>(std::max(0, width - 1)));
   screen_.resize({0, 0, width, height});
+}
+
+void TestBackend::draw_as(std::string symbol, std::uint16_t columns) {
+  drawn_widths_[std::move(symbol)] = columns;
 }
 
 std::string TestBackend::take_written() {
@@ -61,15 +72,32 @@ Status TestBackend::write(std::string_view bytes) {
       continue;
     }
     const std::size_t end = std::min(bytes.find('\x1b', pos), bytes.size());
-    const std::uint16_t start = cursor_.x;
-    const std::uint16_t after =
-        screen_.set_string(cursor_, bytes.substr(pos, end - pos), pen_, 0xFFFF);
-    // A terminal replaces a cell's attributes instead of laying them over the old ones.
-    for (std::uint16_t x = start; x < after; ++x) screen_.cell({x, cursor_.y})->style = pen_;
-    cursor_.x = after;
+    print(bytes.substr(pos, end - pos));
     pos = end;
   }
   return {};
+}
+
+void TestBackend::print(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const unicode::Glyph glyph = unicode::next_glyph(text, at);
+    const std::string_view symbol = text.substr(at, glyph.length);
+    at += glyph.length;
+    const std::uint16_t start = cursor_.x;
+    const auto drawn = drawn_widths_.find(symbol);
+    if (drawn == drawn_widths_.end()) {
+      cursor_.x = screen_.set_string(cursor_, symbol, pen_, 0xFFFF);
+    } else {
+      for (std::uint16_t i = 0; i < drawn->second; ++i) {
+        Cell* cell = screen_.cell({static_cast<std::uint16_t>(start + i), cursor_.y});
+        if (cell == nullptr) break;
+        cell->symbol = i == 0 ? std::string(symbol) : std::string();
+        cursor_.x = static_cast<std::uint16_t>(start + i + 1);
+      }
+    }
+    // A terminal replaces a cell's attributes instead of laying them over the old ones.
+    for (std::uint16_t x = start; x < cursor_.x; ++x) screen_.cell({x, cursor_.y})->style = pen_;
+  }
 }
 
 void TestBackend::apply_csi(std::string_view parameters, char final_byte) {

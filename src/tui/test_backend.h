@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +28,13 @@ class TestBackend final : public Backend {
   // Succeeds.
   Status flush() override { return {}; }
 
-  // Changes the reported size; the screen becomes blank at the new size.
+  // Changes the reported size; the screen becomes blank at the new size. A lower screen
+  // moves the cursor up by the rows it lost, as terminals keep the cursor's row while
+  // the top rows scroll away; a narrower one keeps it inside.
   void resize(std::uint16_t width, std::uint16_t height);
+  // Makes the screen advance `columns` cells for the glyph `symbol` instead of the
+  // buffer's width, as a terminal whose width tables differ does.
+  void draw_as(std::string symbol, std::uint16_t columns);
   // Makes every later write fail (true) or succeed again (false).
   void fail_writes(bool fail) { fail_writes_ = fail; }
 
@@ -41,6 +48,7 @@ class TestBackend final : public Backend {
   std::optional<Position> cursor() const;
 
  private:
+  void print(std::string_view text);
   void apply_csi(std::string_view parameters, char final_byte);
   void apply_sgr(std::string_view parameters);
 
@@ -50,6 +58,7 @@ class TestBackend final : public Backend {
   bool cursor_visible_ = true;
   bool fail_writes_ = false;
   std::string written_;
+  std::map<std::string, std::uint16_t, std::less<>> drawn_widths_;
 };
 
 }  // namespace inkra::tui

@@ -10,6 +10,7 @@
 #include "tui/paragraph.h"
 #include "ui/palette.h"
 #include "ui/popup_rect.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 
 namespace inkra::ui {
@@ -76,8 +77,9 @@ void draw_blog_selector(tui::Frame& frame, tui::Rect area, const state::App& app
   const std::size_t rows = std::min<std::size_t>(app.blogs.size(), inner.height);
   for (std::size_t i = 0; i < rows; ++i) {
     const bool selected = i == app.selected_blog;
-    const std::string text =
-        (selected ? std::string(SELECT_MARK) : std::string("  ")) + app.blogs[i].name;
+    // A line feed in a name would otherwise end the row where it stands.
+    const std::string text = (selected ? std::string(SELECT_MARK) : std::string("  ")) +
+                             service_text(app.blogs[i].name, inner.width);
     const tui::Style style =
         selected ? tui::Style{.fg = ACCENT, .bg = BORDER, .modifiers = tui::Modifier::Bold}
                  : tui::Style{.fg = FG_DIM, .bg = BG};

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/block.h"
 #include "tui/display_width.h"
 #include "tui/layout.h"
 #include "tui/paragraph.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
@@ -33,12 +33,13 @@ constexpr std::array<TabChip, 3> MAIN_TABS = {{{"1", "Posts", state::MainTab::Po
 
 constexpr tui::Style ON_BG{.bg = BG};
 
-// The blog's name as the brand line ends with it; a "▾" says F4 can switch blogs. A line
-// feed in the name shows as U+FFFD, or the name would end short of the right edge.
-std::string blog_label(const state::App& app) {
+// The blog's name as the brand line `width` cells wide ends with it; a "▾" says F4 can
+// switch blogs. A line feed in the name shows as U+FFFD, or the name would end short of
+// the right edge.
+std::string blog_label(const state::App& app, std::size_t width) {
   const api::Blog* blog = state::selected_blog(app);
   if (blog == nullptr) return {};
-  std::string label = utf8::printable(blog->name);
+  std::string label = service_text(blog->name, width);
   if (app.blogs.size() > 1) label += " \u25BE";
   label += "  ";
   return label;
@@ -48,7 +49,7 @@ void draw_brand_line(tui::Frame& frame, tui::Rect area, const state::App& app) {
   std::vector<tui::Span> spans{
       tui::Span(std::string(INDENT), ON_BG),
       tui::Span(std::string(BRAND), {.fg = ACCENT, .bg = BG, .modifiers = tui::Modifier::Bold})};
-  std::string label = blog_label(app);
+  std::string label = blog_label(app, area.width);
   if (!label.empty()) {
     const std::size_t brand_width = INDENT.size() + BRAND.size();
     const std::size_t gap =

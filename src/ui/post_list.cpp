@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/layout.h"
 #include "tui/paragraph.h"
 #include "ui/centered_message.h"
 #include "ui/format.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
@@ -39,10 +39,11 @@ bool shows_views(std::size_t width) {
 
 void draw_title(tui::Frame& frame, tui::Rect area, const state::App& app) {
   const api::Blog* blog = state::selected_blog(app);
-  draw_line(
-      frame, area,
-      tui::Line({tui::Span("Posts", {.fg = FG, .modifiers = tui::Modifier::Bold}),
-                 tui::Span("  " + (blog != nullptr ? blog->name : std::string()), {.fg = MUTED})}));
+  draw_line(frame, area,
+            tui::Line({tui::Span("Posts", {.fg = FG, .modifiers = tui::Modifier::Bold}),
+                       tui::Span("  " + (blog != nullptr ? service_text(blog->name, area.width)
+                                                         : std::string()),
+                                 {.fg = MUTED})}));
   if (FILTER_HINT.size() < area.width) {
     const auto hint_width = static_cast<std::uint16_t>(FILTER_HINT.size());
     draw_line(frame, {static_cast<std::uint16_t>(area.right() - hint_width), area.y, hint_width, 1},
@@ -64,7 +65,7 @@ tui::Line post_row(const api::Post& post, bool selected, std::size_t width) {
   std::vector<tui::Span> spans{
       tui::Span(selected ? std::string(SELECT_MARK) : std::string("  "), {.fg = ACCENT}),
       // A line feed in a title would start a second row and push the posts below down.
-      tui::Span(fit_to_width(truncate_with_ellipsis(utf8::printable(post.title),
+      tui::Span(fit_to_width(truncate_with_ellipsis(service_text(post.title, title_width),
                                                     saturating_sub(title_width, 1)),
                              title_width),
                 {.fg = published ? FG : MUTED}),

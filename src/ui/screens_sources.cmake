@@ -13,6 +13,7 @@ list(APPEND INKRA_UI_SOURCES
   main_screen.cpp
   popup_rect.cpp
   post_list.cpp
+  service_text.cpp
   tags_list.cpp
   text_line.cpp
   welcome.cpp)

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/layout.h"
 #include "ui/centered_message.h"
 #include "ui/format.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/stats_card.h"
 #include "ui/stats_chart.h"
 #include "ui/stats_panels.h"
@@ -80,10 +80,11 @@ void draw_cards(tui::Frame& frame, tui::Rect area, const api::BlogStatistics& st
   draw_stat_card(frame, "UNIQUE VISITORS", format_compact_count(stats.unique_visitors),
                  std::nullopt, cards[2]);
   const api::PostViews* top_post = stats.top_posts.empty() ? nullptr : &stats.top_posts.front();
-  const std::string title = top_post != nullptr
-                                ? truncate_with_ellipsis(utf8::printable(top_post->title),
-                                                         saturating_sub(cards[4].width, 4))
-                                : std::string(NO_VALUE);
+  const std::size_t title_chars = saturating_sub(cards[4].width, 4);
+  const std::string title =
+      top_post != nullptr
+          ? truncate_with_ellipsis(service_text(top_post->title, title_chars), title_chars)
+          : std::string(NO_VALUE);
   const std::string views =
       format_compact_count(top_post != nullptr ? top_post->views : 0) + " views";
   draw_stat_card(frame, "TOP POST", title, views, cards[4]);

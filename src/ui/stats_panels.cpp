@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/block.h"
 #include "tui/paragraph.h"
 #include "ui/format.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
@@ -73,7 +73,7 @@ void draw_list_panel(tui::Frame& frame, tui::Rect area, const ListPanel& panel,
 // A service text for one cell of a row: a line feed or other control character would
 // break the row, so each shows as U+FFFD and counts as one character.
 std::string cell_text(std::string_view text, std::size_t max_chars, std::size_t width) {
-  return fit_to_width(truncate_with_ellipsis(utf8::printable(text), max_chars), width);
+  return fit_to_width(truncate_with_ellipsis(service_text(text, max_chars), max_chars), width);
 }
 
 // `text` right-aligned in `width` columns, or its first `width` characters when longer.

@@ -4,23 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/layout.h"
 #include "tui/paragraph.h"
 #include "ui/centered_message.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
 namespace inkra::ui {
 namespace {
 
-// The service's texts show a line feed as U+FFFD, so that each tag keeps one row.
-tui::Line tag_row(const api::Tag& tag, bool selected) {
+// The service's texts show a line feed as U+FFFD, so that each tag keeps one row `width`
+// cells wide.
+tui::Line tag_row(const api::Tag& tag, bool selected, std::size_t width) {
   return tui::Line(
       {tui::Span(selected ? std::string(SELECT_MARK) : std::string("  "), {.fg = ACCENT}),
-       tui::Span(utf8::printable(tag.name), {.fg = FG}),
-       tui::Span("  /" + utf8::printable(tag.slug), {.fg = MUTED})},
+       tui::Span(service_text(tag.name, width), {.fg = FG}),
+       tui::Span("  /" + service_text(tag.slug, width), {.fg = MUTED})},
       {.bg = selected ? BORDER : BG_PANEL});
 }
 
@@ -41,7 +42,7 @@ void draw_tags_list(tui::Frame& frame, tui::Rect area, const state::App& app) {
   const std::size_t count = std::min<std::size_t>(app.tags.size(), parts[1].height);
   rows.reserve(count);
   for (std::size_t i = 0; i < count; ++i)
-    rows.push_back(tag_row(app.tags[i], i == app.selected_tag));
+    rows.push_back(tag_row(app.tags[i], i == app.selected_tag, parts[1].width));
   frame.render_widget(tui::Paragraph{.lines = std::move(rows)}, parts[1]);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "e2e/program_fixture.h"
 
@@ -106,6 +108,33 @@ TEST_F(MainScreen, DeletesAPostThroughTheConfirmDialog) {
   EXPECT_EQ(session->screen_text().find("Remove me"), std::string::npos);
   EXPECT_NE(session->screen_text().find("Keep me"), std::string::npos);
   ASSERT_EQ(service.posts("alpha").size(), 1u);
+  expect_clean_exit(*session);
+}
+
+// A line feed in a blog's name shows as U+FFFD wherever the name stands: the header, the
+// post list's title and the blog selector each keep it on the name's own row.
+TEST_F(MainScreen, KeepsABlogNameWithALineFeedOnItsRow) {
+  service.add_blog(make_blog("Travel\nNotes", "travel"));
+  service.add_blog(make_blog("Second", "second"));
+  add_posts("travel", {"First trip"});
+  auto session = start();
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(session->wait_for_text("First trip"));
+  session->type(keys::F4);
+  ASSERT_TRUE(session->wait_for_text("Select Blog"));
+  session->settle();
+  std::vector<std::string> rows_with_the_name;
+  for (int row = 0; row < 30; ++row) {
+    if (session->row(row).find("Notes") != std::string::npos) {
+      rows_with_the_name.push_back(session->row(row));
+    }
+  }
+  ASSERT_EQ(rows_with_the_name.size(), 3u) << session->screen_text();
+  EXPECT_NE(rows_with_the_name[0].find("Travel\uFFFDNotes \u25BE"), std::string::npos);
+  EXPECT_NE(rows_with_the_name[1].find("Posts  Travel\uFFFDNotes"), std::string::npos);
+  EXPECT_NE(rows_with_the_name[2].find("\u25B8 Travel\uFFFDNotes"), std::string::npos);
+  session->type(keys::ESC);
+  session->settle();
   expect_clean_exit(*session);
 }
 

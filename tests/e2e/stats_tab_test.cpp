@@ -85,6 +85,8 @@ TEST_F(StatsTab, CyclesThePeriodsWithF3AndDrawsTheChart) {
   session->type(keys::TAB);
   ASSERT_TRUE(session->wait_for_text("last 30 days")) << session->screen_text();
   EXPECT_TRUE(session->wait_for_text("30.0k"));
+  // A whole frame takes more than one read: the chart comes after the cards.
+  session->settle();
   expect_week_chart(*session);
 
   struct Step {
@@ -105,6 +107,7 @@ TEST_F(StatsTab, CyclesThePeriodsWithF3AndDrawsTheChart) {
     ASSERT_TRUE(chip);
     EXPECT_EQ(session->cell(chip->first, chip->second + 1).bg, ACCENT);
   }
+  session->settle();
   expect_week_chart(*session);
   EXPECT_EQ(periods_asked(), (std::vector<std::string>{"30", "90", "1", "7", "30"}));
   expect_clean_exit(*session);

@@ -151,6 +151,34 @@ TEST(Buffer, ZeroWidthCharactersJoinThePreviousCell) {
   EXPECT_EQ(buffer.cell({2, 0})->symbol, "y");
 }
 
+TEST(Buffer, EmojiSequenceTakesOneCellAndItsContinuation) {
+  struct Case {
+    const char* name;
+    std::string_view sequence;
+  };
+  const Case cases[] = {
+      {"ZWJ family", "\U0001F469\u200D\U0001F469\u200D\U0001F467"},
+      {"skin tone", "\U0001F44D\U0001F3FD"},
+      {"flag", "\U0001F1EB\U0001F1F7"},
+      {"keycap", "1\uFE0F\u20E3"},
+      {"VS16", "\u2764\uFE0F"},
+      {"couple with two skin tones",
+       "\U0001F469\U0001F3FB\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F468\U0001F3FC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Buffer buffer({0, 0, 5, 1});
+    EXPECT_EQ(buffer.set_string({0, 0}, "a" + std::string(c.sequence) + "b", {}, 5), 4);
+    EXPECT_EQ(buffer.cell({1, 0})->symbol, c.sequence);
+    EXPECT_TRUE(buffer.cell({2, 0})->is_continuation());
+    EXPECT_EQ(buffer.cell({3, 0})->symbol, "b");
+    // Like any wide character, a sequence that does not fit whole is not drawn.
+    Buffer narrow({0, 0, 2, 1});
+    EXPECT_EQ(narrow.set_string({0, 0}, "a" + std::string(c.sequence), {}, 2), 1);
+    expect_lines(narrow, {"a "});
+  }
+}
+
 TEST(Buffer, MarksWithNothingBeforeThemOrPastTheCellLimitAreDropped) {
   Buffer buffer({0, 0, 2, 1});
   std::string marks = "a";
@@ -189,6 +217,10 @@ TEST(DisplayWidth, CountsCellsByEastAsianWidth) {
     EXPECT_EQ(Span(c.text).width(), c.width);
   }
   EXPECT_EQ(Line({Span("ab"), Span("世")}).width(), 4u);
+  // Counting stops at the limit, but never inside a glyph.
+  EXPECT_EQ(display_width("abcdef", 3), 3u);
+  EXPECT_EQ(display_width("世界", 3), 4u);
+  EXPECT_EQ(Line({Span("ab"), Span("世界"), Span("cd")}).width(3), 4u);
 }
 
 }  // namespace

@@ -80,7 +80,56 @@ TEST_F(TerminalTest, MovesOnlyWhereTheNextChangeDoesNotFollowTheLast) {
               frame.buffer().set_string({5, 0}, "世c", {}, 10);
               frame.buffer().set_string({0, 1}, "d", {}, 10);
             }),
-            "\x1b[1;1Hab\x1b[1;6H世c\x1b[2;1Hd");
+            "\x1b[1;1Hab\x1b[1;6H世\x1b[1;8Hc\x1b[2;1Hd");
+}
+
+TEST_F(TerminalTest, RowLandsInItsColumnsWhateverWidthTheTerminalGivesAGlyph) {
+  const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467";
+  const std::string thumbs = "\U0001F44D\U0001F3FD";
+  const std::string flag = "\U0001F1EB\U0001F1F7";
+  const std::string heart = "\u2764\uFE0F";
+  struct Case {
+    const char* name;
+    std::string symbol;
+    std::uint16_t drawn;  // cells this terminal gives the glyph; 0 for the buffer's own
+  };
+  const Case cases[] = {
+      {"as laid out", family, 0},
+      {"ZWJ sequence drawn per character", family, 6},
+      {"skin tone drawn one wider", thumbs, 4},
+      {"flag drawn as one cell", flag, 1},
+      {"VS16 ignored", heart, 1},
+      {"older width table", "\u4E16", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestBackend screen(24, 2);
+    if (c.drawn != 0) screen.draw_as(c.symbol, c.drawn);
+    Terminal term(screen);
+    const auto row = [&](const std::string& glyph, std::string_view word) {
+      return [&glyph, word](Frame& frame) {
+        frame.buffer().set_string({0, 0}, "ab " + glyph + " " + std::string(word) + " z", {}, 24);
+        frame.buffer().set_string({0, 1}, glyph + glyph + "xy", {}, 24);
+      };
+    };
+    // Letters first, so a glyph drawn narrower could leave one behind.
+    ASSERT_TRUE(term.draw(row("XY", "end")));
+    ASSERT_TRUE(term.draw(row(c.symbol, "end")));
+    ASSERT_TRUE(term.draw(row(c.symbol, "fin")));
+    // Every letter stands where the buffer put it, and nothing stale shows in a cell
+    // the buffer left blank or gave to the glyph.
+    for (std::uint16_t y = 0; y < 2; ++y) {
+      for (std::uint16_t x = 0; x < 24; ++x) {
+        const Cell& drawn = *term.last_buffer().cell({x, y});
+        const std::string& shown = screen.buffer().cell({x, y})->symbol;
+        if (drawn.symbol.size() == 1) {
+          EXPECT_EQ(shown, drawn.symbol) << "column " << x << " row " << y;
+        } else if (drawn.is_continuation()) {
+          EXPECT_TRUE(shown.empty() || shown == " ") << "column " << x << " row " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TerminalTest, ChangesAttributesWithTheFewestCodes) {
@@ -162,6 +211,16 @@ TEST_F(TerminalTest, ResizeClearsAndRedrawsTheWholeScreen) {
   expect_screen_shows(backend, terminal);
 }
 
+TEST_F(TerminalTest, CursorIsPlacedAgainAfterAResizeMovedIt) {
+  const auto cursor_only = [](Frame& frame) { frame.set_cursor_position({2, 1}); };
+  backend.resize(10, 6);
+  draw(cursor_only);
+  // The two lost rows take the terminal's cursor up to the top row.
+  backend.resize(10, 4);
+  draw(cursor_only);
+  EXPECT_EQ(backend.cursor(), (Position{2, 1}));
+}
+
 TEST_F(TerminalTest, FailedWriteIsAnErrorAndTheNextDrawStartsOver) {
   const auto text = [](const char* shown) {
     return [shown](Frame& frame) { frame.buffer().set_string({0, 0}, shown, {}, 3); };
@@ -216,8 +275,9 @@ TEST_F(TerminalTest, NoControlCharacterOfACellReachesTheTerminal) {
     // Even a symbol put into a cell by hand is cleaned on the way out.
     frame.buffer().cell({0, 1})->symbol = "\x1b\u009B";
   });
-  EXPECT_EQ(bytes,
-            std::string(CLEAR) + "\x1b[1;1H\uFFFD[31m\x1b[2;1H\uFFFD\uFFFD" + std::string(HIDE));
+  EXPECT_EQ(bytes, std::string(CLEAR) + "\x1b[1;1H\uFFFD\x1b[1;2H[31m\x1b[2;1H\uFFFD\uFFFD" +
+                       // The two replacements take a cell more than the buffer gave them.
+                       "\x1b[2;2H " + std::string(HIDE));
 }
 
 TEST_F(TerminalTest, ZeroSizedScreenDrawsNothing) {

@@ -82,6 +82,36 @@ TEST_F(SignIn, EmailWithTwoFactorStepReachesThePostList) {
   expect_clean_exit(*session);
 }
 
+TEST_F(SignIn, RedirectToAnotherServerKeepsThePasswordHome) {
+  fake::FakeService elsewhere;
+  elsewhere.add_account({.name = "Ada", .email = "ada@example.com", .password = "s3cret!"});
+  service.script_next(
+      fake::ScriptedResponse::redirect(elsewhere.base_url() + "/api/v1/login", 307));
+  auto session = start();
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(session->wait_for_text("Login with email"));
+  session->type(keys::ENTER);
+  session->type(keys::F1);
+  ASSERT_TRUE(session->wait_for_text("Enter your API key to continue"));
+  session->type(keys::TAB);
+  session->type(clear_server_input());
+  session->type(service.base_url());
+  session->type(keys::F1);
+  ASSERT_TRUE(session->wait_for_text("Sign in with your email and password"));
+  session->type("ada@example.com");
+  session->type(keys::TAB);
+  session->type("s3cret!");
+  session->type(keys::ENTER);
+  EXPECT_TRUE(session->wait_for_text("Connection failed: Failed to send login request"))
+      << session->screen_text();
+  EXPECT_EQ(request_lines(), std::vector<std::string>{"POST /api/v1/login"});
+  EXPECT_TRUE(elsewhere.requests().empty()) << "the password reached another server";
+  EXPECT_FALSE(std::filesystem::exists(config_file()));
+  session->type(keys::ESC);
+  ASSERT_TRUE(session->wait_for_text("Login with email"));
+  expect_clean_exit(*session, keys::ESC);
+}
+
 TEST_F(SignIn, ApiKeyIsProvedByTheBlogListAndSaved) {
   service.add_api_key("key-123");
   auto session = start();

@@ -69,12 +69,9 @@ bool is_error_status(long status) {
 }
 
 // Sends the request and judges its status: the send text when no response came, the
-// status text for 400 to 599, whose body is not read.
-Result<HttpResponse> exchange(const HttpClient& http, HttpRequest request,
+// status text for 400 to 599.
+Result<HttpResponse> exchange(const HttpClient& http, const HttpRequest& request,
                               const OperationTexts& texts) {
-  if (request.wants_body == nullptr) {
-    request.wants_body = [](long status) { return !is_error_status(status); };
-  }
   Result<HttpResponse> response = http.send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
   if (is_error_status(response->status)) {
@@ -97,8 +94,12 @@ auto read_whole(HttpResponse response) {
   return read_response(std::move(response), BodyReader);
 }
 
+// A request whose answer is judged at its head when the status is 400 to 599: that
+// answer's body is not read.
 HttpRequest make_request(HttpMethod method, const std::string& base_url, std::string_view path) {
-  return HttpRequest{.method = method, .url = service_url(base_url, path)};
+  return HttpRequest{.method = method,
+                     .url = service_url(base_url, path),
+                     .wants_body = [](long status) { return !is_error_status(status); }};
 }
 
 }  // namespace
@@ -155,8 +156,9 @@ Result<Post> ApiClient::update_post(std::string_view blog_slug, std::uint64_t po
 
 Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id) const {
   HttpRequest request = make_request(HttpMethod::Delete, base_url_, post_path(blog_slug, post_id));
+  // Whatever the status, the answer's body is not read.
   request.wants_body = [](long) { return false; };
-  Result<HttpResponse> response = exchange(http_, std::move(request), DELETE_POST);
+  Result<HttpResponse> response = exchange(http_, request, DELETE_POST);
   if (!response) return tl::unexpected(std::move(response.error()));
   return {};
 }

@@ -307,8 +307,8 @@ Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const H
 
   if (code != CURLE_OK && !transfer.head_done) return fail(curl_message(code, detail));
   if (transfer.body_too_large) {
-    transfer.body_error = Error("Response body is larger than " +
-                                std::to_string(options.max_body_bytes) + " bytes");
+    transfer.body_error =
+        Error("Response body is larger than " + std::to_string(options.max_body_bytes) + " bytes");
   } else if (transfer.stopped_at_head) {
     transfer.body_error = Error("Response body not read");
   } else if (code != CURLE_OK) {

@@ -133,12 +133,9 @@ TEST(LoginTest, RedirectToAnotherHostOrPortIsASendError) {
     std::string location;
     int status;
   } cases[] = {
-      {other.base_url() + "/api/v1/login", 307},
-      {other.base_url() + "/api/v1/login", 308},
-      {other.base_url() + "/api/v1/login", 302},
-      {other.base_url() + "/api/v1/login", 301},
-      {other.base_url() + "/api/v1/login", 303},
-      {other_host + "/api/v1/login", 307},
+      {other.base_url() + "/api/v1/login", 307}, {other.base_url() + "/api/v1/login", 308},
+      {other.base_url() + "/api/v1/login", 302}, {other.base_url() + "/api/v1/login", 301},
+      {other.base_url() + "/api/v1/login", 303}, {other_host + "/api/v1/login", 307},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.status) + " " + c.location);

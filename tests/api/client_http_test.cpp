@@ -64,52 +64,50 @@ bool chain_mentions(const Error& error, std::string_view text) {
   });
 }
 
-struct RedirectedRequestCase {
-  int status;
-  HttpMethod method;
-  const char* then_method;
-  bool body_kept;
-};
-
 TEST(HttpRedirectTest, MethodAndBodyFollowTheStatus) {
   using enum HttpMethod;
-  const RedirectedRequestCase cases[] = {
-      {301, Get, "GET", false},    {301, Post, "GET", false},   {301, Put, "GET", false},
-      {301, Delete, "GET", false}, {302, Get, "GET", false},    {302, Post, "GET", false},
-      {302, Put, "GET", false},    {302, Delete, "GET", false}, {303, Get, "GET", false},
-      {303, Post, "GET", false},   {303, Put, "GET", false},    {303, Delete, "GET", false},
-      {307, Get, "GET", false},    {307, Post, "POST", true},   {307, Put, "PUT", true},
-      {307, Delete, "DELETE", false}, {308, Get, "GET", false}, {308, Post, "POST", true},
-      {308, Put, "PUT", true},     {308, Delete, "DELETE", false},
+  const struct {
+    HttpMethod method;
+    const char* name;
+  } methods[] = {{Get, "GET"}, {Post, "POST"}, {Put, "PUT"}, {Delete, "DELETE"}};
+  const struct {
+    int status;
+    const char* then_method[std::size(methods)];  // after GET, POST, PUT, DELETE
+    bool body_kept;
+  } cases[] = {
+      {301, {"GET", "GET", "GET", "GET"}, false},    {302, {"GET", "GET", "GET", "GET"}, false},
+      {303, {"GET", "GET", "GET", "GET"}, false},    {307, {"GET", "POST", "PUT", "DELETE"}, true},
+      {308, {"GET", "POST", "PUT", "DELETE"}, true},
   };
   FakeService service;
   const HttpClient client = client_with({.default_headers = {KEY}});
-  for (const RedirectedRequestCase& c : cases) {
-    const bool has_body = c.method == Post || c.method == Put;
-    SCOPED_TRACE(std::to_string(c.status) + " after method " +
-                 std::to_string(static_cast<int>(c.method)));
-    service.clear_requests();
-    service.script_next(ScriptedResponse::redirect("/next?n=1", c.status));
-    service.script_next({.status = 200, .body = "done"});
-    HttpRequest request{.method = c.method, .url = service.base_url() + "/first"};
-    if (has_body) request.body = HttpBody{"application/json", R"({"a":1})"};
-    const auto response = client.send(request);
-    ASSERT_TRUE(response) << render_chain(response.error());
-    EXPECT_EQ(response->body, "done");
+  for (const auto& c : cases) {
+    for (std::size_t m = 0; m < std::size(methods); ++m) {
+      const bool has_body = methods[m].method == Post || methods[m].method == Put;
+      SCOPED_TRACE(std::to_string(c.status) + " after " + methods[m].name);
+      service.clear_requests();
+      service.script_next(ScriptedResponse::redirect("/next?n=1", c.status));
+      service.script_next({.status = 200, .body = "done"});
+      HttpRequest request{.method = methods[m].method, .url = service.base_url() + "/first"};
+      if (has_body) request.body = HttpBody{"application/json", R"({"a":1})"};
+      const auto response = client.send(request);
+      ASSERT_TRUE(response) << render_chain(response.error());
+      EXPECT_EQ(response->body, "done");
 
-    const auto requests = service.requests();
-    ASSERT_EQ(requests.size(), 2u);
-    const fake::RecordedRequest& next = requests[1];
-    EXPECT_EQ(next.method, c.then_method);
-    EXPECT_EQ(next.path, "/next");
-    EXPECT_EQ(next.query, "n=1");
-    EXPECT_EQ(next.header("Authorization"), "Bearer secret");
-    const bool body_sent = c.body_kept && has_body;
-    EXPECT_EQ(next.body, body_sent ? R"({"a":1})" : "");
-    EXPECT_EQ(next.header("Content-Type"),
-              body_sent ? std::optional<std::string>("application/json") : std::nullopt);
-    EXPECT_EQ(next.header("Content-Length"),
-              body_sent ? std::optional<std::string>("7") : std::nullopt);
+      const auto requests = service.requests();
+      ASSERT_EQ(requests.size(), 2u);
+      const fake::RecordedRequest& next = requests[1];
+      EXPECT_EQ(next.method, c.then_method[m]);
+      EXPECT_EQ(next.path, "/next");
+      EXPECT_EQ(next.query, "n=1");
+      EXPECT_EQ(next.header("Authorization"), "Bearer secret");
+      const bool body_sent = c.body_kept && has_body;
+      EXPECT_EQ(next.body, body_sent ? R"({"a":1})" : "");
+      EXPECT_EQ(next.header("Content-Type"),
+                body_sent ? std::optional<std::string>("application/json") : std::nullopt);
+      EXPECT_EQ(next.header("Content-Length"),
+                body_sent ? std::optional<std::string>("7") : std::nullopt);
+    }
   }
 }
 

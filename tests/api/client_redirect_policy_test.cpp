@@ -23,16 +23,16 @@ TEST(RedirectScopeTest, SameHostKeepsToTheHostAndNeverStepsDownToHttp) {
       {"same origin", HTTP_HOST, HTTP_HOST, std::nullopt},
       {"same https origin", HTTPS_HOST, HTTPS_HOST, std::nullopt},
       {"http up to https", HTTP_HOST, HTTPS_HOST, std::nullopt},
-      {"http up to https on another port", HTTP_HOST, {"https", "blog.example", 8443},
+      {"http up to https on another port",
+       HTTP_HOST,
+       {"https", "blog.example", 8443},
        std::nullopt},
       {"https down to http", HTTPS_HOST, HTTP_HOST, downgrade},
-      {"https down to http on the same port", HTTPS_HOST, {"http", "blog.example", 443},
-       downgrade},
+      {"https down to http on the same port", HTTPS_HOST, {"http", "blog.example", 443}, downgrade},
       {"another port", HTTP_HOST, {"http", "blog.example", 8080}, other_host},
       {"another host", HTTPS_HOST, {"https", "evil.example", 443}, other_host},
       {"a sub-domain", HTTPS_HOST, {"https", "api.blog.example", 443}, other_host},
-      {"http up to https on another host", HTTP_HOST, {"https", "evil.example", 443},
-       other_host},
+      {"http up to https on another host", HTTP_HOST, {"https", "evil.example", 443}, other_host},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -64,13 +64,17 @@ std::string post_path(std::string_view blog_slug, std::uint64_t post_id) {
   return posts_path(blog_slug) + "/" + std::to_string(post_id);
 }
 
+bool is_error_status(long status) {
+  return status >= 400 && status <= 599;
+}
+
 // Sends the request and judges its status: the send text when no response came, the
 // status text for 400 to 599.
 Result<HttpResponse> exchange(const HttpClient& http, const HttpRequest& request,
                               const OperationTexts& texts) {
   Result<HttpResponse> response = http.send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
-  if (response->status >= 400 && response->status <= 599) {
+  if (is_error_status(response->status)) {
     return fail(texts.status,
                 Error("Server answered with status " + std::to_string(response->status)));
   }
@@ -90,8 +94,12 @@ auto read_whole(HttpResponse response) {
   return read_response(std::move(response), BodyReader);
 }
 
+// A request whose answer is judged at its head when the status is 400 to 599: that
+// answer's body is not read.
 HttpRequest make_request(HttpMethod method, const std::string& base_url, std::string_view path) {
-  return HttpRequest{.method = method, .url = service_url(base_url, path)};
+  return HttpRequest{.method = method,
+                     .url = service_url(base_url, path),
+                     .wants_body = [](long status) { return !is_error_status(status); }};
 }
 
 }  // namespace
@@ -147,8 +155,9 @@ Result<Post> ApiClient::update_post(std::string_view blog_slug, std::uint64_t po
 }
 
 Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id) const {
-  const HttpRequest request =
-      make_request(HttpMethod::Delete, base_url_, post_path(blog_slug, post_id));
+  HttpRequest request = make_request(HttpMethod::Delete, base_url_, post_path(blog_slug, post_id));
+  // Whatever the status, the answer's body is not read.
+  request.wants_body = [](long) { return false; };
   Result<HttpResponse> response = exchange(http_, request, DELETE_POST);
   if (!response) return tl::unexpected(std::move(response.error()));
   return {};

@@ -27,7 +27,9 @@ Result<AuthOutcome<Refusal>> post_credentials(std::string_view server, std::stri
                                               Result<Refusal> (*read_refusal)(std::string_view),
                                               Refusal fallback) {
   using Outcome = AuthOutcome<Refusal>;
-  auto http = HttpClient::create();
+  // The credentials in the body must not follow a redirect to another server, nor from
+  // https down to plain http.
+  auto http = HttpClient::create({.redirects = RedirectScope::SameHost});
   if (!http) return fail(texts.send, std::move(http.error()));
   HttpRequest request{.method = HttpMethod::Post, .url = service_url(server, texts.path)};
   add_accept_json_header(request);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "api/ascii_case.h"
+#include "api/redirect_policy.h"
 #include "api/url_encoding.h"
 
 namespace inkra::api {
@@ -23,13 +25,6 @@ struct HttpClient::Impl {
 namespace {
 
 constexpr long MAX_REDIRECTS = 10;
-
-bool iequals(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return lower(x) == lower(y);
-  });
-}
 
 std::string_view trim_blanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -51,9 +46,9 @@ struct SlistDeleter {
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
 
 // One part of a parsed URL, or the empty text when it has none.
-std::string url_part(CURLU* url, CURLUPart part) {
+std::string url_part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK || text == nullptr) return {};
   std::string copy(text);
   curl_free(text);
   return copy;
@@ -61,7 +56,7 @@ std::string url_part(CURLU* url, CURLUPart part) {
 
 // Loopback by name or by address: a host name merely starting with "127." is not.
 bool is_loopback_host(std::string_view host) {
-  if (iequals(host, "localhost") || host == "[::1]") return true;
+  if (equals_ignoring_ascii_case(host, "localhost") || host == "[::1]") return true;
   in_addr address{};
   const std::string text(host);
   return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
@@ -89,7 +84,7 @@ Status check_address(CURLU* url, SchemePolicy policy) {
 }
 
 // Parses `text` (relative to `base` when given) as an absolute URL, never guessing a
-// scheme, and checks it against the policy.
+// scheme, and checks it against the policy. The fragment, never sent, is dropped.
 Result<UrlHandle> parse_url(std::string_view text, const std::string* base, SchemePolicy policy) {
   UrlHandle url(curl_url());
   if (!url) return fail("Out of memory parsing URL");
@@ -97,12 +92,21 @@ Result<UrlHandle> parse_url(std::string_view text, const std::string* base, Sche
     return fail("Invalid URL");
   }
   const std::string owned(text);
-  const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), CURLU_PATH_AS_IS);
+  const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), 0);
   if (code != CURLUE_OK) return fail(std::string("Invalid URL: ") + curl_url_strerror(code));
   if (auto checked = check_address(url.get(), policy); !checked) {
     return tl::unexpected(std::move(checked.error()));
   }
+  curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
   return url;
+}
+
+Origin origin_of(CURLU* url) {
+  Origin origin{.scheme = url_part(url, CURLUPART_SCHEME), .host = url_part(url, CURLUPART_HOST)};
+  for (char& c : origin.scheme) c = ascii_lower(c);
+  for (char& c : origin.host) c = ascii_lower(c);
+  origin.port = std::atol(url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT).c_str());
+  return origin;
 }
 
 std::string form_query(const std::vector<std::pair<std::string, std::string>>& pairs) {
@@ -118,51 +122,44 @@ std::string form_query(const std::vector<std::pair<std::string, std::string>>& p
 
 // What one transfer has seen so far; filled by libcurl's callbacks.
 struct Transfer {
-  CURL* handle = nullptr;
-  SchemePolicy policy = SchemePolicy::HttpOrHttps;
   std::size_t max_body_bytes = 0;
+  bool (*wants_body)(long status) = nullptr;
   long status = 0;
-  bool has_location = false;
-  bool final_head_done = false;
+  // The final head is in: not an interim one, and its body is being read or left.
+  bool head_done = false;
+  bool stopped_at_head = false;
+  std::optional<std::string> location{};
   std::vector<HttpHeader> headers{};
   std::string body{};
   bool body_too_large = false;
-  std::optional<Error> refused_redirect{};
+  // Why the body did not arrive whole, once the transfer is over.
+  std::optional<Error> body_error{};
 };
-
-// Checks where a redirect head sends the transfer before libcurl follows it.
-bool redirect_allowed(Transfer& transfer) {
-  char* current = nullptr;
-  curl_easy_getinfo(transfer.handle, CURLINFO_EFFECTIVE_URL, &current);
-  const auto location =
-      std::find_if(transfer.headers.begin(), transfer.headers.end(),
-                   [](const HttpHeader& h) { return iequals(h.name, "location"); });
-  if (current == nullptr || location == transfer.headers.end()) return true;
-  const std::string base(current);
-  auto target = parse_url(location->value, &base, transfer.policy);
-  if (target) return true;
-  transfer.refused_redirect = std::move(target.error()).context("Redirect refused");
-  return false;
-}
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t length = size * count;
   const std::string_view line(data, length);
-  if (line.empty()) return length;
+  // What comes after the final head are trailers, which nothing here reads.
+  if (line.empty() || transfer.head_done) return length;
   if (line.starts_with("HTTP/")) {
     const auto blank = line.find(' ');
     transfer.status = blank == std::string_view::npos ? 0 : std::atol(line.data() + blank + 1);
     transfer.headers.clear();
-    transfer.has_location = false;
-    transfer.final_head_done = false;
+    transfer.location.reset();
     return length;
   }
   if (line == "\r\n" || line == "\n") {
-    const bool interim = transfer.status < 200;
-    const bool followed = transfer.status >= 300 && transfer.status < 400 && transfer.has_location;
-    if (followed && !redirect_allowed(transfer)) return 0;
-    transfer.final_head_done = !interim && !followed;
+    if (transfer.status < 200) return length;
+    transfer.head_done = true;
+    // A redirect's own body is never read, nor one the request does not want: ending
+    // the transfer here keeps a server that stalls after the head from holding it.
+    const bool redirect = is_followed_redirect(transfer.status) && transfer.location;
+    const bool wanted = transfer.wants_body == nullptr || transfer.wants_body(transfer.status);
+    if (redirect || !wanted) {
+      transfer.stopped_at_head = true;
+      return 0;
+    }
     return length;
   }
   if ((line.front() == ' ' || line.front() == '\t') && !transfer.headers.empty()) {
@@ -174,7 +171,10 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   if (colon == std::string_view::npos) return length;
   HttpHeader header{std::string(line.substr(0, colon)),
                     std::string(trim_blanks(line.substr(colon + 1)))};
-  if (iequals(header.name, "location")) transfer.has_location = true;
+  if (equals_ignoring_ascii_case(header.name, "location") && !header.value.empty() &&
+      !transfer.location) {
+    transfer.location = header.value;
+  }
   transfer.headers.push_back(std::move(header));
   return length;
 }
@@ -195,15 +195,21 @@ bool is_single_line(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-// The request's headers over the client's defaults, in libcurl's "Name: value" form.
-Result<HeaderList> header_list(const std::vector<HttpHeader>& defaults,
-                               const HttpRequest& request) {
+// The request's headers over the client's defaults, in libcurl's "Name: value" form;
+// without any `Authorization` header unless `with_authorization`.
+Result<HeaderList> header_list(const std::vector<HttpHeader>& defaults, const HttpRequest& request,
+                               bool with_authorization) {
   std::vector<HttpHeader> merged = request.headers;
   for (const HttpHeader& fallback : defaults) {
     const bool overridden = std::any_of(merged.begin(), merged.end(), [&](const HttpHeader& h) {
-      return iequals(h.name, fallback.name);
+      return equals_ignoring_ascii_case(h.name, fallback.name);
     });
     if (!overridden) merged.push_back(fallback);
+  }
+  if (!with_authorization) {
+    std::erase_if(merged, [](const HttpHeader& h) {
+      return equals_ignoring_ascii_case(h.name, "Authorization");
+    });
   }
   if (request.body) merged.push_back({"Content-Type", request.body->content_type});
   std::vector<std::string> lines;
@@ -256,6 +262,69 @@ std::string curl_message(CURLcode code, const char* detail) {
   return message;
 }
 
+// Resolves a redirect's Location against the URL it answered and checks the target
+// against the client's scheme policy and redirect scope.
+Result<UrlHandle> check_redirect(const std::string& location, const std::string& from_url,
+                                 const Origin& from, const HttpClientOptions& options) {
+  auto target = parse_url(location, &from_url, options.schemes);
+  if (!target) return tl::unexpected(std::move(target.error()));
+  if (auto in_scope = check_redirect_scope(options.redirects, from, origin_of(target->get()));
+      !in_scope) {
+    return tl::unexpected(std::move(in_scope.error()));
+  }
+  return target;
+}
+
+// Sends one request of a redirect chain and returns what came back, or the failure that
+// kept its head from arriving.
+Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const HttpRequest& hop,
+                         bool with_authorization) {
+  curl_easy_reset(handle);
+  Transfer transfer{.max_body_bytes = options.max_body_bytes, .wants_body = hop.wants_body};
+  const Result<HeaderList> headers = header_list(options.default_headers, hop, with_authorization);
+  if (!headers) return tl::unexpected(headers.error());
+  char detail[CURL_ERROR_SIZE] = {};
+  const char* protocols = options.schemes == SchemePolicy::HttpsOnly ? "https" : "http,https";
+
+  curl_easy_setopt(handle, CURLOPT_URL, hop.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers->get());
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  set_method(handle, hop);
+
+  const CURLcode code = curl_easy_perform(handle);
+  // The handle keeps no pointer into this call's buffers once it returns.
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+
+  if (code != CURLE_OK && !transfer.head_done) return fail(curl_message(code, detail));
+  if (transfer.body_too_large) {
+    transfer.body_error =
+        Error("Response body is larger than " + std::to_string(options.max_body_bytes) + " bytes");
+  } else if (transfer.stopped_at_head) {
+    transfer.body_error = Error("Response body not read");
+  } else if (code != CURLE_OK) {
+    transfer.body_error = Error(curl_message(code, detail));
+  }
+  return transfer;
+}
+
+HttpResponse final_response(Transfer transfer) {
+  HttpResponse response{.status = transfer.status,
+                        .headers = std::move(transfer.headers),
+                        .body = std::move(transfer.body)};
+  if (transfer.body_error) response.body = tl::unexpected(std::move(*transfer.body_error));
+  return response;
+}
+
 }  // namespace
 
 void init_http() {
@@ -268,7 +337,7 @@ void init_http() {
 
 std::optional<std::string_view> HttpResponse::header(std::string_view name) const {
   for (const HttpHeader& h : headers) {
-    if (iequals(h.name, name)) return std::string_view(h.value);
+    if (equals_ignoring_ascii_case(h.name, name)) return std::string_view(h.value);
   }
   return std::nullopt;
 }
@@ -286,58 +355,30 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
   const HttpClientOptions& options = impl_->options;
   auto url = parse_url(request.url, nullptr, options.schemes);
   if (!url) return tl::unexpected(std::move(url.error()));
-  // The fragment is never sent; dropping it lets the query be appended to the text.
-  curl_url_set(url->get(), CURLUPART_FRAGMENT, nullptr, 0);
-  std::string full_url = url_part(url->get(), CURLUPART_URL);
+  HttpRequest hop = request;
+  hop.url = url_part(url->get(), CURLUPART_URL);
   if (!request.query.empty()) {
     // Appended as text: libcurl's own query appending rewrites the escapes in lower case.
-    full_url += url_part(url->get(), CURLUPART_QUERY).empty() ? '?' : '&';
-    full_url += form_query(request.query);
+    hop.url += url_part(url->get(), CURLUPART_QUERY).empty() ? '?' : '&';
+    hop.url += form_query(request.query);
+    hop.query.clear();
   }
-
-  CURL* handle = impl_->handle.get();
-  curl_easy_reset(handle);
-  Transfer transfer{
-      .handle = handle, .policy = options.schemes, .max_body_bytes = options.max_body_bytes};
-  const Result<HeaderList> headers = header_list(options.default_headers, request);
-  if (!headers) return tl::unexpected(headers.error());
-  char detail[CURL_ERROR_SIZE] = {};
-  const char* protocols = options.schemes == SchemePolicy::HttpsOnly ? "https" : "http,https";
-
-  curl_easy_setopt(handle, CURLOPT_URL, full_url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers->get());
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-  set_method(handle, request);
-
-  const CURLcode code = curl_easy_perform(handle);
-  // The handle keeps no pointer into this call's buffers once it returns.
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
-
-  if (transfer.refused_redirect) return tl::unexpected(std::move(*transfer.refused_redirect));
-  if (code != CURLE_OK && !transfer.final_head_done) return fail(curl_message(code, detail));
-
-  HttpResponse response{.status = transfer.status,
-                        .headers = std::move(transfer.headers),
-                        .body = std::move(transfer.body)};
-  if (transfer.body_too_large) {
-    response.body =
-        fail("Response body is larger than " + std::to_string(options.max_body_bytes) + " bytes");
-  } else if (code != CURLE_OK) {
-    response.body = fail(curl_message(code, detail));
+  const Origin first = origin_of(url->get());
+  Origin hop_origin = first;
+  for (long redirects = 0;; ++redirects) {
+    Result<Transfer> transfer = perform(impl_->handle.get(), options, hop, hop_origin == first);
+    if (!transfer) return tl::unexpected(std::move(transfer.error()));
+    if (!is_followed_redirect(transfer->status) || !transfer->location) {
+      return final_response(std::move(*transfer));
+    }
+    if (redirects == MAX_REDIRECTS) {
+      return fail("Too many redirects (more than " + std::to_string(MAX_REDIRECTS) + ")");
+    }
+    auto target = check_redirect(*transfer->location, hop.url, hop_origin, options);
+    if (!target) return fail("Redirect refused", std::move(target.error()));
+    hop_origin = origin_of(target->get());
+    hop = redirected_request(hop, transfer->status, url_part(target->get(), CURLUPART_URL));
   }
-  return response;
 }
 
 }  // namespace inkra::api

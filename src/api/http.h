@@ -13,9 +13,11 @@
 // A small blocking HTTP client over libcurl. One client keeps one connection handle,
 // so requests to the same server reuse their connection. No time-outs are set;
 // proxies come from the usual environment variables; TLS verifies servers against
-// the system's root certificates. Redirects are followed (at most 10) and the final
-// response is returned; a custom `Authorization` header never goes to another host,
-// port or scheme than the first one.
+// the system's root certificates. The client follows redirects itself (at most 10) as
+// HTTP's semantics say and returns the final response: 301, 302 and 303 go on as a GET
+// without body, 307 and 308 repeat the method and body. Every address it goes to passes
+// the client's scheme policy and redirect scope, and an `Authorization` header is sent
+// only to the scheme, host and port of the request's own URL.
 namespace inkra::api {
 
 // Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
@@ -38,10 +40,17 @@ enum class SchemePolicy {
   HttpsOrLoopbackHttp  // https, and plain http to 127.0.0.0/8, ::1 or localhost (tests)
 };
 
+// Where a client follows redirects to.
+enum class RedirectScope {
+  AnyHost,  // wherever the scheme policy allows
+  SameHost  // the same host and port, or from http to https on the same host
+};
+
 struct HttpClientOptions {
   // Sent with every request unless the request carries a header of the same name.
   std::vector<HttpHeader> default_headers{};
   SchemePolicy schemes = SchemePolicy::HttpOrHttps;
+  RedirectScope redirects = RedirectScope::AnyHost;
   // A longer response body fails its transfer (`HttpResponse::body` holds the error).
   std::size_t max_body_bytes = std::size_t{64} << 20;
 };
@@ -62,6 +71,9 @@ struct HttpRequest {
   std::vector<HttpHeader> headers{};
   // None: no body at all (a POST without a body sends `Content-Length: 0` only).
   std::optional<HttpBody> body{};
+  // Says from the final status whether its body is wanted; the transfer of an unwanted
+  // body ends when the head is in. None: every body is read.
+  bool (*wants_body)(long status) = nullptr;
 };
 
 // The final response of a request whose head arrived.
@@ -70,7 +82,7 @@ struct HttpResponse {
   // The final response's headers in the order received.
   std::vector<HttpHeader> headers{};
   // The whole body, or the error that cut its transfer short (lost connection,
-  // over the size cap, bad encoding).
+  // over the size cap, bad encoding), or that it was not wanted and so not read.
   Result<std::string> body;
 
   // The value of the first header named `name` (any case), or none.
@@ -85,8 +97,9 @@ class HttpClient {
 
   // Sends the request and waits for its response however long it takes. Fails when
   // the URL is unusable or refused by the policy, when the connection, TLS or sending
-  // fails, or when a redirect is given up on; a head that arrived gives a response
-  // even when its body transfer failed afterwards.
+  // fails, or when a redirect is refused ("Redirect refused" over the reason) or one too
+  // many; a head that arrived gives a response even when its body transfer failed
+  // afterwards.
   Result<HttpResponse> send(const HttpRequest& request) const;
 
  private:

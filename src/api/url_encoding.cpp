@@ -30,6 +30,10 @@ std::string percent_encode(std::string_view text, bool blank_as_plus, Keep keep)
 }  // namespace
 
 std::string encode_path_segment(std::string_view text) {
+  // "." and ".." are dot segments, which URL resolution and any path-normalising server
+  // on the way would remove together with the segment before them.
+  if (text == ".") return "%2E";
+  if (text == "..") return "%2E%2E";
   return percent_encode(text, false, [](char c) {
     return is_alnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
   });

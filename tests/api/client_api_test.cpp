@@ -260,7 +260,10 @@ TEST(ApiClientTest, SlugIsOnePercentEncodedSegment) {
       {"A-z_0.9~", "/api/v1/blogs/A-z_0.9~/posts/1"},
       {"a/b?c#d e", "/api/v1/blogs/a%2Fb%3Fc%23d%20e/posts/1"},
       {"caf\xC3\xA9", "/api/v1/blogs/caf%C3%A9/posts/1"},
-      {"..", "/api/v1/blogs/../posts/1"},
+      {"..", "/api/v1/blogs/%2E%2E/posts/1"},
+      {".", "/api/v1/blogs/%2E/posts/1"},
+      {"...", "/api/v1/blogs/.../posts/1"},
+      {".a", "/api/v1/blogs/.a/posts/1"},
       {"", "/api/v1/blogs//posts/1"},
   };
   const ApiClient client = fixture.client();
@@ -268,6 +271,22 @@ TEST(ApiClientTest, SlugIsOnePercentEncodedSegment) {
     SCOPED_TRACE(c.slug);
     (void)client.get_post(c.slug, 1);
     EXPECT_EQ(fixture.service.last_request().path, c.path);
+  }
+}
+
+TEST(ApiClientTest, DotSlugsAreNoDotSegmentsOnTheWire) {
+  const struct {
+    const char* slug;
+    const char* request_line;
+  } cases[] = {
+      {"..", "GET /api/v1/blogs/%2E%2E/posts/7 HTTP/1.1\r\n"},
+      {".", "GET /api/v1/blogs/%2E/posts/7 HTTP/1.1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slug);
+    fake::RawCapture capture;
+    (void)ApiClient::create({.api_key = "k", .base_url = capture.base_url()})->get_post(c.slug, 7);
+    EXPECT_THAT(capture.head(), ::testing::StartsWith(c.request_line));
   }
 }
 
@@ -393,6 +412,33 @@ TEST(ApiClientErrorTest, ClientAndServerErrorStatusesGiveTheStatusText) {
       SCOPED_TRACE(std::to_string(status) + " " + op.name);
       service.script_next({.status = status, .body = R"({"data":{}})"});
       EXPECT_EQ(op.call(*client), op.status);
+    }
+  }
+}
+
+TEST(ApiClientErrorTest, AnswerIsJudgedAtItsHeadWhenItsBodyIsNotRead) {
+  // Each server sends a head and the start of a body, then holds the connection open
+  // without sending the rest; only a client that hangs up at the head lets it go early.
+  for (const OperationTexts& op : OPERATIONS) {
+    const bool is_delete = op.parse == std::nullopt;
+    const struct {
+      const char* status_line;
+      std::optional<std::string> outcome;
+    } answers[] = {
+        {"HTTP/1.1 500 Internal Server Error", op.status},
+        {"HTTP/1.1 404 Not Found", op.status},
+        {"HTTP/1.1 200 OK", std::nullopt},
+    };
+    for (const auto& answer : answers) {
+      if (answer.outcome == std::nullopt && !is_delete) continue;
+      SCOPED_TRACE(std::string(op.name) + " " + answer.status_line);
+      fake::RawCapture server(std::string(answer.status_line) +
+                                  "\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 1000\r\n\r\n{\"message\":",
+                              fake::RawCapture::AfterAnswer::HoldUntilClientHangsUp);
+      const auto client = ApiClient::create({.api_key = "k", .base_url = server.base_url()});
+      EXPECT_EQ(op.call(*client), answer.outcome);
+      EXPECT_TRUE(server.client_hung_up()) << "the client waited for the body";
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "api/auth.h"
@@ -114,6 +116,58 @@ TEST(LoginTest, RefusalsReadFromTheBodyOrFallBack) {
   }
 }
 
+// True when some message of the error's chain is `text`.
+template <class T>
+bool chain_holds(const Result<T>& result, std::string_view text) {
+  if (result) return false;
+  const auto& chain = result.error().chain();
+  return std::find(chain.begin(), chain.end(), text) != chain.end();
+}
+
+TEST(LoginTest, RedirectToAnotherHostOrPortIsASendError) {
+  FakeService service;
+  FakeService other;
+  other.add_account({.name = "Ada", .email = "a@x", .password = "pw"});
+  const std::string other_host = "http://localhost:" + std::to_string(service.port());
+  const struct {
+    std::string location;
+    int status;
+  } cases[] = {
+      {other.base_url() + "/api/v1/login", 307}, {other.base_url() + "/api/v1/login", 308},
+      {other.base_url() + "/api/v1/login", 302}, {other.base_url() + "/api/v1/login", 301},
+      {other.base_url() + "/api/v1/login", 303}, {other_host + "/api/v1/login", 307},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " " + c.location);
+    service.script_next(ScriptedResponse::redirect(c.location, c.status));
+    const auto outcome = login(service.base_url(), credentials("a@x", "pw"));
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().message(), "Failed to send login request");
+    EXPECT_TRUE(chain_holds(outcome, "Redirect to another host or port is not allowed"))
+        << render_chain(outcome.error());
+  }
+  EXPECT_TRUE(other.requests().empty()) << "the credentials reached another server";
+  // "localhost" names the first server itself under another host name: one request per
+  // case reached it, none by the redirect.
+  EXPECT_EQ(service.requests().size(), std::size(cases));
+}
+
+TEST(LoginTest, RedirectOnTheSameHostAndPortIsFollowedWithTheBody) {
+  FakeService service;
+  service.add_account({.name = "Ada", .email = "a@x", .password = "pw", .token = "tok"});
+  service.script_next(ScriptedResponse::redirect("/api/v1/./login", 308));
+  const auto outcome = login(service.base_url(), credentials("a@x", "pw"));
+  ASSERT_TRUE(outcome) << render_chain(outcome.error());
+  const auto* success = std::get_if<LoginOutcome::Success>(&outcome->value);
+  ASSERT_NE(success, nullptr);
+  EXPECT_EQ(success->response.token, "tok");
+  const auto requests = service.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].method, "POST");
+  EXPECT_EQ(requests[1].path, "/api/v1/login");
+  EXPECT_EQ(requests[1].body, requests[0].body);
+}
+
 TEST(LoginTest, FakeServiceRefusesWrongCredentials) {
   FakeService service;
   service.add_account({.name = "Ada", .email = "a@x", .password = "pw", .totp_code = "42"});
@@ -214,6 +268,18 @@ TEST(RegisterTest, RefusalsReadFromTheBodyOrFallBack) {
     EXPECT_EQ(register_refusal(register_account(service.base_url(), new_account("a@x"))),
               c.expected);
   }
+}
+
+TEST(RegisterTest, RedirectToAnotherPortIsASendError) {
+  FakeService service;
+  FakeService other;
+  service.script_next(ScriptedResponse::redirect(other.base_url() + "/api/v1/register", 307));
+  const auto outcome = register_account(service.base_url(), new_account("g@x"));
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.error().message(), "Failed to send registration request");
+  EXPECT_TRUE(chain_holds(outcome, "Redirect to another host or port is not allowed"))
+      << render_chain(outcome.error());
+  EXPECT_TRUE(other.requests().empty()) << "the new account's password reached another server";
 }
 
 TEST(RegisterTest, SendAndParseErrorsHaveTheirTexts) {

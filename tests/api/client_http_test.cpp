@@ -56,6 +56,77 @@ TEST(HttpRedirectTest, KeyFollowsARedirectOnTheSameHost) {
   EXPECT_EQ(service.last_request().header("Authorization"), "Bearer secret");
 }
 
+// True when some message of the error's chain holds `text`.
+bool chain_mentions(const Error& error, std::string_view text) {
+  const auto& chain = error.chain();
+  return std::any_of(chain.begin(), chain.end(), [&](const std::string& message) {
+    return message.find(text) != std::string::npos;
+  });
+}
+
+TEST(HttpRedirectTest, MethodAndBodyFollowTheStatus) {
+  using enum HttpMethod;
+  const struct {
+    HttpMethod method;
+    const char* name;
+  } methods[] = {{Get, "GET"}, {Post, "POST"}, {Put, "PUT"}, {Delete, "DELETE"}};
+  const struct {
+    int status;
+    const char* then_method[std::size(methods)];  // after GET, POST, PUT, DELETE
+    bool body_kept;
+  } cases[] = {
+      {301, {"GET", "GET", "GET", "GET"}, false},    {302, {"GET", "GET", "GET", "GET"}, false},
+      {303, {"GET", "GET", "GET", "GET"}, false},    {307, {"GET", "POST", "PUT", "DELETE"}, true},
+      {308, {"GET", "POST", "PUT", "DELETE"}, true},
+  };
+  FakeService service;
+  const HttpClient client = client_with({.default_headers = {KEY}});
+  for (const auto& c : cases) {
+    for (std::size_t m = 0; m < std::size(methods); ++m) {
+      const bool has_body = methods[m].method == Post || methods[m].method == Put;
+      SCOPED_TRACE(std::to_string(c.status) + " after " + methods[m].name);
+      service.clear_requests();
+      service.script_next(ScriptedResponse::redirect("/next?n=1", c.status));
+      service.script_next({.status = 200, .body = "done"});
+      HttpRequest request{.method = methods[m].method, .url = service.base_url() + "/first"};
+      if (has_body) request.body = HttpBody{"application/json", R"({"a":1})"};
+      const auto response = client.send(request);
+      ASSERT_TRUE(response) << render_chain(response.error());
+      EXPECT_EQ(response->body, "done");
+
+      const auto requests = service.requests();
+      ASSERT_EQ(requests.size(), 2u);
+      const fake::RecordedRequest& next = requests[1];
+      EXPECT_EQ(next.method, c.then_method[m]);
+      EXPECT_EQ(next.path, "/next");
+      EXPECT_EQ(next.query, "n=1");
+      EXPECT_EQ(next.header("Authorization"), "Bearer secret");
+      const bool body_sent = c.body_kept && has_body;
+      EXPECT_EQ(next.body, body_sent ? R"({"a":1})" : "");
+      EXPECT_EQ(next.header("Content-Type"),
+                body_sent ? std::optional<std::string>("application/json") : std::nullopt);
+      EXPECT_EQ(next.header("Content-Length"),
+                body_sent ? std::optional<std::string>("7") : std::nullopt);
+    }
+  }
+}
+
+TEST(HttpRedirectTest, KeyIsKeptOnlyForTheFirstOrigin) {
+  FakeService first;
+  FakeService other;
+  const HttpClient client = client_with({.default_headers = {KEY}});
+  // Out to another port and back: the key goes again only to where it came from.
+  first.script_next(ScriptedResponse::redirect(other.base_url() + "/away", 307));
+  other.script_next(ScriptedResponse::redirect(first.base_url() + "/back", 308));
+  first.script_next({.status = 200, .body = "home"});
+  const auto response = client.send(get(first.base_url() + "/start"));
+  ASSERT_TRUE(response) << render_chain(response.error());
+  EXPECT_EQ(response->body, "home");
+  EXPECT_EQ(other.last_request().header("Authorization"), std::nullopt);
+  EXPECT_EQ(first.last_request().path, "/back");
+  EXPECT_EQ(first.last_request().header("Authorization"), "Bearer secret");
+}
+
 TEST(HttpRedirectTest, TenRedirectsAreFollowedAndAnEleventhIsNot) {
   FakeService service;
   for (int i = 0; i < 10; ++i) service.script_next(ScriptedResponse::redirect("/again"));
@@ -209,20 +280,29 @@ TEST(HttpAddressTest, LoopbackMeansALoopbackAddressNotANameLikeOne) {
 
 TEST(HttpAddressTest, RedirectToARefusedAddressIsNotFollowed) {
   FakeService service;
+  FakeService other;
+  const std::string other_port = std::to_string(other.port());
   const struct {
     SchemePolicy policy;
     std::string location;
+    const char* reason;
   } cases[] = {
-      {SchemePolicy::HttpsOrLoopbackHttp, "http://example.invalid/x"},
-      {SchemePolicy::HttpOrHttps, "ftp://127.0.0.1/x"},
-      {SchemePolicy::HttpOrHttps, "file:///etc/hostname"},
+      {SchemePolicy::HttpsOrLoopbackHttp, "http://example.invalid/x",
+       "URL scheme \"http\" is not allowed"},
+      {SchemePolicy::HttpOrHttps, "ftp://127.0.0.1:" + other_port + "/x",
+       "URL scheme \"ftp\" is not allowed"},
+      {SchemePolicy::HttpOrHttps, "file:///etc/hostname", "URL has no host"},
+      {SchemePolicy::HttpOrHttps, "http://[::1", "Invalid URL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.location);
     service.script_next(ScriptedResponse::redirect(c.location));
     const auto response = client_with({.schemes = c.policy}).send(get(service.base_url() + "/"));
-    EXPECT_FALSE(response);
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.error().message(), "Redirect refused") << render_chain(response.error());
+    EXPECT_TRUE(chain_mentions(response.error(), c.reason)) << render_chain(response.error());
   }
+  EXPECT_TRUE(other.requests().empty());
 }
 
 TEST(HttpAddressTest, RefusedConnectionIsASendFailure) {

@@ -232,7 +232,9 @@ TEST(JsonReaderSuite, RefusedDocumentsFailAsSkippedValues) {
       'n', [](const std::string& document) { EXPECT_FALSE(user_with_extra(document)); });
 }
 
-TEST(JsonReaderSuite, ImplementationDefinedDocumentsEndEitherWay) {
+// The suite leaves these documents' outcome open, so this is a crash check: the reader must
+// end on each of them, with a value or an error, without a crash or a sanitizer report.
+TEST(JsonReaderSuite, ImplementationDefinedDocumentsEndWithoutACrash) {
   for_each_suite_document('i', [](const std::string& document) {
     const auto result = user_with_extra(document);
     if (result) {

@@ -29,6 +29,25 @@ class SignIn : public ProgramTest {
     return "api_key = \"" + std::string(key) + "\"\nbase_url = \"" + service.base_url() + "\"\n";
   }
 
+  // From the welcome menu, sends the e-mail form's sign-in to the fake service.
+  void sign_in_by_email(PtySession& session, std::string_view email, std::string_view password) {
+    ASSERT_TRUE(session.wait_for_text("Login with email"));
+    session.type(keys::ENTER);
+    ASSERT_TRUE(session.wait_for_text("Sign in with your email and password"));
+    // The server address is shared with the API-key form, the one place to edit it.
+    session.type(keys::F1);
+    ASSERT_TRUE(session.wait_for_text("Enter your API key to continue"));
+    session.type(keys::TAB);
+    session.type(clear_server_input());
+    session.type(service.base_url());
+    session.type(keys::F1);
+    ASSERT_TRUE(session.wait_for_text("Sign in with your email and password"));
+    session.type(email);
+    session.type(keys::TAB);
+    session.type(password);
+    session.type(keys::ENTER);
+  }
+
   // Empties the server input, which starts out holding the default address.
   static std::string clear_server_input() {
     std::string keys_pressed;
@@ -47,21 +66,7 @@ TEST_F(SignIn, EmailWithTwoFactorStepReachesThePostList) {
                        .token = "tok-ada"});
   auto session = start();
   ASSERT_TRUE(session);
-  ASSERT_TRUE(session->wait_for_text("Login with email"));
-  session->type(keys::ENTER);
-  ASSERT_TRUE(session->wait_for_text("Sign in with your email and password"));
-  // The server address is shared with the API-key form, the one place to edit it.
-  session->type(keys::F1);
-  ASSERT_TRUE(session->wait_for_text("Enter your API key to continue"));
-  session->type(keys::TAB);
-  session->type(clear_server_input());
-  session->type(service.base_url());
-  session->type(keys::F1);
-  ASSERT_TRUE(session->wait_for_text("Sign in with your email and password"));
-  session->type("ada@example.com");
-  session->type(keys::TAB);
-  session->type("s3cret!");
-  session->type(keys::ENTER);
+  ASSERT_NO_FATAL_FAILURE(sign_in_by_email(*session, "ada@example.com", "s3cret!"));
   ASSERT_TRUE(session->wait_for_text("Enter your two-factor authentication code"))
       << session->screen_text();
   EXPECT_TRUE(session->wait_for_text("2FA Code"));
@@ -80,6 +85,24 @@ TEST_F(SignIn, EmailWithTwoFactorStepReachesThePostList) {
   EXPECT_EQ(requests[2].header("Authorization"), "Bearer tok-ada");
   EXPECT_EQ(read_config(), expected_config("tok-ada"));
   expect_clean_exit(*session);
+}
+
+TEST_F(SignIn, RedirectToAnotherServerKeepsThePasswordHome) {
+  fake::FakeService elsewhere;
+  elsewhere.add_account({.name = "Ada", .email = "ada@example.com", .password = "s3cret!"});
+  service.script_next(
+      fake::ScriptedResponse::redirect(elsewhere.base_url() + "/api/v1/login", 307));
+  auto session = start();
+  ASSERT_TRUE(session);
+  ASSERT_NO_FATAL_FAILURE(sign_in_by_email(*session, "ada@example.com", "s3cret!"));
+  EXPECT_TRUE(session->wait_for_text("Connection failed: Failed to send login request"))
+      << session->screen_text();
+  EXPECT_EQ(request_lines(), std::vector<std::string>{"POST /api/v1/login"});
+  EXPECT_TRUE(elsewhere.requests().empty()) << "the password reached another server";
+  EXPECT_FALSE(std::filesystem::exists(config_file()));
+  session->type(keys::ESC);
+  ASSERT_TRUE(session->wait_for_text("Login with email"));
+  expect_clean_exit(*session, keys::ESC);
 }
 
 TEST_F(SignIn, ApiKeyIsProvedByTheBlogListAndSaved) {

@@ -8,7 +8,22 @@
 
 namespace inkra::fake {
 
-RawCapture::RawCapture(std::string response) {
+namespace {
+
+// Waits until the peer closes the connection; false when `limit_ms` passes first.
+bool peer_closes_within(int connection, int limit_ms) {
+  char buffer[256];
+  pollfd waiting{connection, POLLIN, 0};
+  while (::poll(&waiting, 1, limit_ms) == 1) {
+    const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+    if (got <= 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RawCapture::RawCapture(std::string response, AfterAnswer after) {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -20,7 +35,7 @@ RawCapture::RawCapture(std::string response) {
     return;
   }
   port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this, answer = std::move(response)] {
+  thread_ = std::thread([this, after, answer = std::move(response)] {
     // A test that never connects must not hang here: give up after ten seconds.
     pollfd waiting{listener_, POLLIN, 0};
     if (::poll(&waiting, 1, 10'000) != 1) return;
@@ -34,6 +49,9 @@ RawCapture::RawCapture(std::string response) {
     }
     if (const auto end = head_.find("\r\n\r\n"); end != std::string::npos) head_.resize(end + 4);
     (void)::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+    if (after == AfterAnswer::HoldUntilClientHangsUp) {
+      client_hung_up_ = peer_closes_within(connection, 5'000);
+    }
     ::close(connection);
   });
 }
@@ -50,6 +68,11 @@ std::string RawCapture::base_url() const {
 std::string RawCapture::head() {
   if (thread_.joinable()) thread_.join();
   return head_;
+}
+
+bool RawCapture::client_hung_up() {
+  if (thread_.joinable()) thread_.join();
+  return client_hung_up_;
 }
 
 }  // namespace inkra::fake

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -95,10 +94,6 @@ Result<std::string> read_file(const std::filesystem::path& path, std::size_t max
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return fail_errno(errno);
   if (!S_ISREG(info.st_mode)) return fail("Not a regular file");
-  const auto too_large = [&] {
-    return fail("The file is larger than " + std::to_string(max_bytes) + " bytes");
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) return too_large();
   std::string content;
   char buffer[8192];
   while (true) {
@@ -108,8 +103,9 @@ Result<std::string> read_file(const std::filesystem::path& path, std::size_t max
       return fail_errno(errno);
     }
     if (got == 0) return content;
-    // The file may grow while it is read.
-    if (static_cast<std::size_t>(got) > max_bytes - content.size()) return too_large();
+    if (static_cast<std::size_t>(got) > max_bytes - content.size()) {
+      return fail("The file is larger than " + std::to_string(max_bytes) + " bytes");
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
 }

@@ -23,8 +23,7 @@ std::string joined(const Error& error) {
 }  // namespace
 
 Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_view owner,
-                                            std::string_view repo,
-                                            api::TransferLimits limits) {
+                                            std::string_view repo, api::TransferLimits limits) {
   while (api_url.ends_with('/')) api_url.pop_back();
   auto client = api::HttpClient::create({
       .default_headers = {{"User-Agent", "inkra-self-update/" + std::string(build::VERSION)}},

@@ -12,7 +12,8 @@ api::TransferLimits release_transfer_limits() {
   if (const char* text = std::getenv("INKRA_TEST_RELEASE_STALL_SECONDS"); text != nullptr) {
     const std::string_view digits = text;
     long seconds = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
     if (error == std::errc() && end == digits.data() + digits.size() && seconds > 0 &&
         std::chrono::seconds(seconds) < limits.stall) {
       limits.stall = std::chrono::seconds(seconds);

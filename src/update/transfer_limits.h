@@ -7,8 +7,8 @@
 namespace inkra::update {
 
 // The limits of the shipped program.
-inline constexpr api::TransferLimits RELEASE_TRANSFER_LIMITS{
-    .connect = std::chrono::seconds(10), .stall = std::chrono::seconds(30)};
+inline constexpr api::TransferLimits RELEASE_TRANSFER_LIMITS{.connect = std::chrono::seconds(10),
+                                                             .stall = std::chrono::seconds(30)};
 
 // How long the facility's requests wait on a release source that stops answering, so
 // neither the update command nor the background check can hang on one: the shipped

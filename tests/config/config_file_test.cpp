@@ -204,7 +204,7 @@ TEST_F(ConfigFileTest, SavesThroughASymbolicLinkToItsTarget) {
   const fs::path kept = root_ / "dotfiles" / "inkra.toml";
   struct Case {
     const char* name;
-    fs::path link_text;            // what config.toml points to
+    fs::path link_text;           // what config.toml points to
     std::optional<fs::path> hop;  // a link in between, pointing at `kept`
     bool target_exists;
   };

@@ -22,8 +22,7 @@ TEST(Digest, VerifiesTheListedDigestInAnyCaseAndRefusesWhatCannotBeChecked) {
     std::optional<std::string> digest;
     std::optional<std::string> error;  // none: accepted
   };
-  const std::string upper_hex =
-      "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+  const std::string upper_hex = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
   const std::string wrong_256(64, '0');
   const std::string wrong_512(128, '0');
   const Case cases[] = {
@@ -34,10 +33,10 @@ TEST(Digest, VerifiesTheListedDigestInAnyCaseAndRefusesWhatCannotBeChecked) {
       {"Sha256:" + upper_hex, std::nullopt},
       {"sha512:" + std::string(ABC_SHA512), std::nullopt},
       {"SHA512:" + std::string(ABC_SHA512), std::nullopt},
-      {"SHA256:" + wrong_256, "UpdateError: SHA-256 mismatch: expected " + wrong_256 + ", got " +
-                                  std::string(ABC_SHA256)},
-      {"sha512:" + wrong_512, "UpdateError: SHA-512 mismatch: expected " + wrong_512 + ", got " +
-                                  std::string(ABC_SHA512)},
+      {"SHA256:" + wrong_256,
+       "UpdateError: SHA-256 mismatch: expected " + wrong_256 + ", got " + std::string(ABC_SHA256)},
+      {"sha512:" + wrong_512,
+       "UpdateError: SHA-512 mismatch: expected " + wrong_512 + ", got " + std::string(ABC_SHA512)},
       {"SHA512:" + std::string(ABC_SHA256),
        "UpdateError: Malformed SHA-512 digest: SHA512:" + std::string(ABC_SHA256)},
       {"sha512:abcd", "UpdateError: Malformed SHA-512 digest: sha512:abcd"},
@@ -45,8 +44,7 @@ TEST(Digest, VerifiesTheListedDigestInAnyCaseAndRefusesWhatCannotBeChecked) {
       {"sha256:" + std::string(63, 'a') + "g",
        "UpdateError: Malformed SHA-256 digest: sha256:" + std::string(63, 'a') + "g"},
       {"sha256:", "UpdateError: Malformed SHA-256 digest: sha256:"},
-      {"md5:900150983cd24fb0d6963f7d28e17f72",
-       "UpdateError: Unsupported digest algorithm: md5"},
+      {"md5:900150983cd24fb0d6963f7d28e17f72", "UpdateError: Unsupported digest algorithm: md5"},
       {"sha3-256:" + std::string(64, 'a'), "UpdateError: Unsupported digest algorithm: sha3-256"},
       {":" + std::string(ABC_SHA256), "UpdateError: Unsupported digest algorithm: "},
       {std::string(ABC_SHA256), "UpdateError: Malformed digest: " + std::string(ABC_SHA256)},

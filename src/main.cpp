@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
     return 101;
   }
   const int status = async_main(**runtime, argc, argv);
-  // Dropping the runtime waits for a background check still waiting for its answer.
-  runtime->reset();
-  return status;
+  // A background check still waiting for the release source gets a moment, not a wait.
+  inkra::app::exit_process(std::move(*runtime), status);
 }

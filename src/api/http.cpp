@@ -297,6 +297,13 @@ Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const H
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
   set_method(handle, hop);
+  if (options.limits) {
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options.limits->connect.count()));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(options.limits->stall.count()));
+  }
 
   const CURLcode code = curl_easy_perform(handle);
   // The handle keeps no pointer into this call's buffers once it returns.

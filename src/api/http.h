@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -11,13 +12,14 @@
 #include "base/error.h"
 
 // A small blocking HTTP client over libcurl. One client keeps one connection handle,
-// so requests to the same server reuse their connection. No time-outs are set;
-// proxies come from the usual environment variables; TLS verifies servers against
-// the system's root certificates. The client follows redirects itself (at most 10) as
-// HTTP's semantics say and returns the final response: 301, 302 and 303 go on as a GET
-// without body, 307 and 308 repeat the method and body. Every address it goes to passes
-// the client's scheme policy and redirect scope, and an `Authorization` header is sent
-// only to the scheme, host and port of the request's own URL.
+// so requests to the same server reuse their connection. No time-outs are set unless
+// the client's options give transfer limits; proxies come from the usual environment
+// variables; TLS verifies servers against the system's root certificates. The client
+// follows redirects itself (at most 10) as HTTP's semantics say and returns the final
+// response: 301, 302 and 303 go on as a GET without body, 307 and 308 repeat the method
+// and body. Every address it goes to passes the client's scheme policy and redirect
+// scope, and an `Authorization` header is sent only to the scheme, host and port of the
+// request's own URL.
 namespace inkra::api {
 
 // Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
@@ -46,6 +48,14 @@ enum class RedirectScope {
   SameHost  // the same host and port, or from http to https on the same host
 };
 
+// Bounds for a client that must give up on a server that stops answering.
+struct TransferLimits {
+  // To set up the connection, TLS included.
+  std::chrono::milliseconds connect;
+  // With less than one byte a second going either way, waiting for the head included.
+  std::chrono::seconds stall;
+};
+
 struct HttpClientOptions {
   // Sent with every request unless the request carries a header of the same name.
   std::vector<HttpHeader> default_headers{};
@@ -53,6 +63,8 @@ struct HttpClientOptions {
   RedirectScope redirects = RedirectScope::AnyHost;
   // A longer response body fails its transfer (`HttpResponse::body` holds the error).
   std::size_t max_body_bytes = std::size_t{64} << 20;
+  // None: a request waits as long as the server takes.
+  std::optional<TransferLimits> limits{};
 };
 
 // A body to send: its bytes and the `Content-Type` they go with.
@@ -95,11 +107,11 @@ class HttpClient {
   // Copies share one connection handle and must not be used from two threads at once.
   static Result<HttpClient> create(HttpClientOptions options = {});
 
-  // Sends the request and waits for its response however long it takes. Fails when
-  // the URL is unusable or refused by the policy, when the connection, TLS or sending
-  // fails, or when a redirect is refused ("Redirect refused" over the reason) or one too
-  // many; a head that arrived gives a response even when its body transfer failed
-  // afterwards.
+  // Sends the request and waits for its response, however long it takes unless the
+  // options give limits. Fails when the URL is unusable or refused by the policy, when
+  // the connection, TLS or sending fails, when a limit is passed before the head, or when
+  // a redirect is refused ("Redirect refused" over the reason) or one too many; a head
+  // that arrived gives a response even when its body transfer failed afterwards.
   Result<HttpResponse> send(const HttpRequest& request) const;
 
  private:

@@ -1,13 +1,51 @@
 #include "app/runtime.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <system_error>
 
 namespace inkra::app {
 
+// What the worker thread uses: it holds its own reference, so a worker left running
+// after the runtime is gone never touches freed memory.
+struct Runtime::Shared {
+  std::mutex mutex;
+  std::condition_variable wake;   // a job arrived, or stop was asked
+  std::condition_variable ended;  // the worker returned
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;   // end once the queue is empty
+  bool abandoned = false;  // end after the running job, dropping the queue
+  bool worker_done = false;
+
+  void work() {
+    while (true) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || abandoned || !jobs.empty(); });
+        if (abandoned || jobs.empty()) break;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      job();
+    }
+    std::deque<std::function<void()>> dropped;
+    {
+      std::lock_guard lock(mutex);
+      dropped.swap(jobs);
+      worker_done = true;
+    }
+    ended.notify_all();
+  }
+};
+
+Runtime::Runtime() : shared_(std::make_shared<Shared>()) {}
+
 Result<std::unique_ptr<Runtime>> Runtime::create() {
   std::unique_ptr<Runtime> runtime(new Runtime());
   try {
-    runtime->worker_ = std::thread([raw = runtime.get()] { raw->work(); });
+    runtime->worker_ = std::thread([shared = runtime->shared_] { shared->work(); });
   } catch (const std::system_error& e) {
     return fail(e.what());
   }
@@ -15,34 +53,47 @@ Result<std::unique_ptr<Runtime>> Runtime::create() {
 }
 
 Runtime::~Runtime() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (!settled_) shut_down(SHUTDOWN_GRACE);
 }
 
 void Runtime::enqueue(std::function<void()> job) {
   {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    std::lock_guard lock(shared_->mutex);
+    shared_->jobs.push_back(std::move(job));
   }
-  wake_.notify_one();
+  shared_->wake.notify_one();
 }
 
-void Runtime::work() {
-  while (true) {
-    std::function<void()> job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-    }
-    job();
+bool Runtime::shut_down(std::chrono::milliseconds grace) {
+  if (settled_) return *settled_;
+  Shared& shared = *shared_;
+  bool done = false;
+  {
+    std::unique_lock lock(shared.mutex);
+    shared.stopping = true;
+    shared.wake.notify_all();
+    done = shared.ended.wait_for(lock, grace, [&] { return shared.worker_done; });
+    if (!done) shared.abandoned = true;
   }
+  if (done) {
+    worker_.join();
+  } else {
+    worker_.detach();
+  }
+  settled_ = done;
+  return done;
+}
+
+void exit_process(std::unique_ptr<Runtime> runtime, int status) {
+  const bool settled = runtime->shut_down(Runtime::SHUTDOWN_GRACE);
+  if (settled) {
+    runtime.reset();
+    std::exit(status);
+  }
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace inkra::app

@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -13,9 +14,12 @@
 namespace inkra::config {
 namespace {
 
+// Far more than two settings lines need; a larger file is not ours.
+constexpr std::size_t MAX_CONFIG_BYTES = std::size_t{1} << 20;
+
 // The file's text, failing on bytes that are not UTF-8 as a read failure.
 Result<std::string> read_text(const std::filesystem::path& path) {
-  Result<std::string> content = read_file(path);
+  Result<std::string> content = read_file(path, MAX_CONFIG_BYTES);
   if (content && !utf8::is_valid(*content)) return fail("The file is not valid UTF-8");
   return content;
 }

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace inkra::config {
 namespace {
+
+// As many links as the system itself follows before it gives up on a path.
+constexpr int MAX_LINK_HOPS = 40;
 
 tl::unexpected<Error> fail_errno(int error_number) {
   return fail(std::generic_category().message(error_number));
@@ -62,11 +66,34 @@ Status fill_file(FileDescriptor& file, std::string_view text) {
   return file.close();
 }
 
+// The file that `path` names once every symbolic link is followed (`path` itself when it
+// is no link; a missing target is no error). Fails when the links loop or cannot be read.
+Result<std::filesystem::path> link_target(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  for (int hop = 0; hop <= MAX_LINK_HOPS; ++hop) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0) {
+      if (errno == ENOENT) return current;
+      return fail_errno(errno);
+    }
+    if (!S_ISLNK(info.st_mode)) return current;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+    if (error) return fail(error.message());
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return fail_errno(ELOOP);
+}
+
 }  // namespace
 
-Result<std::string> read_file(const std::filesystem::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) return fail_errno(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return fail_errno(errno);
+  if (!S_ISREG(info.st_mode)) return fail("Not a regular file");
   std::string content;
   char buffer[8192];
   while (true) {
@@ -76,6 +103,9 @@ Result<std::string> read_file(const std::filesystem::path& path) {
       return fail_errno(errno);
     }
     if (got == 0) return content;
+    if (static_cast<std::size_t>(got) > max_bytes - content.size()) {
+      return fail("The file is larger than " + std::to_string(max_bytes) + " bytes");
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
 }
@@ -94,12 +124,15 @@ Status create_private_dirs(const std::filesystem::path& dir) {
 }
 
 Status replace_file(const std::filesystem::path& path, std::string_view text) {
-  std::string temporary = path.string() + ".XXXXXX";
+  // A link (a dotfile manager's, say) stays: its target is the file that gets replaced.
+  const Result<std::filesystem::path> target = link_target(path);
+  if (!target) return tl::unexpected(target.error());
+  std::string temporary = target->string() + ".XXXXXX";
   // mkostemp creates the file with mode 0600 and O_EXCL, so nobody else can open it first.
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) return fail_errno(errno);
   Status filled = fill_file(file, text);
-  if (filled && ::rename(temporary.c_str(), path.c_str()) != 0) filled = fail_errno(errno);
+  if (filled && ::rename(temporary.c_str(), target->c_str()) != 0) filled = fail_errno(errno);
   if (!filled) ::unlink(temporary.c_str());
   return filled;
 }

@@ -10,7 +10,15 @@
 namespace inkra::update {
 namespace {
 
-constexpr std::string_view SHA256_PREFIX = "sha256:";
+// An algorithm a release may name before the colon of an asset's digest.
+struct Algorithm {
+  std::string_view name;   // lower case; the listed name matches in any case
+  std::string_view label;  // as messages write it
+  const EVP_MD* (*md)();
+};
+
+constexpr Algorithm SHA256 = {"sha256", "SHA-256", EVP_sha256};
+constexpr Algorithm ALGORITHMS[] = {SHA256, {"sha512", "SHA-512", EVP_sha512}};
 
 std::string to_lower_ascii(std::string_view text) {
   std::string out(text);
@@ -19,18 +27,24 @@ std::string to_lower_ascii(std::string_view text) {
   return out;
 }
 
-bool is_sha256_hex(std::string_view hex) {
-  return hex.size() == 64 &&
+const Algorithm* find_algorithm(std::string_view name) {
+  const std::string lower = to_lower_ascii(name);
+  const auto* found = std::find_if(std::begin(ALGORITHMS), std::end(ALGORITHMS),
+                                   [&](const Algorithm& a) { return a.name == lower; });
+  return found != std::end(ALGORITHMS) ? found : nullptr;
+}
+
+bool is_hex_of_size(std::string_view hex, std::size_t size) {
+  return hex.size() == size &&
          std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
-}  // namespace
-
-Result<std::string> sha256_hex(std::string_view bytes) {
+Result<std::string> digest_hex(std::string_view bytes, const Algorithm& algorithm) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int md_size = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), md, &md_size, EVP_sha256(), nullptr) != 1) {
-    return fail_with(ErrorKind::Update, "Could not compute the SHA-256 of the download");
+  if (EVP_Digest(bytes.data(), bytes.size(), md, &md_size, algorithm.md(), nullptr) != 1) {
+    return fail_with(ErrorKind::Update,
+                     "Could not compute the " + std::string(algorithm.label) + " of the download");
   }
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
@@ -42,18 +56,35 @@ Result<std::string> sha256_hex(std::string_view bytes) {
   return out;
 }
 
+}  // namespace
+
+Result<std::string> sha256_hex(std::string_view bytes) {
+  return digest_hex(bytes, SHA256);
+}
+
 Status verify_digest(std::string_view bytes, const std::optional<std::string>& digest) {
-  if (!digest || !digest->starts_with(SHA256_PREFIX)) return {};
-  const std::string expected =
-      to_lower_ascii(std::string_view(*digest).substr(SHA256_PREFIX.size()));
-  if (!is_sha256_hex(expected)) {
-    return fail_with(ErrorKind::Update, "Malformed SHA-256 digest: " + *digest);
+  if (!digest) return {};
+  const std::size_t colon = digest->find(':');
+  if (colon == std::string::npos) {
+    return fail_with(ErrorKind::Update, "Malformed digest: " + *digest);
   }
-  auto actual = sha256_hex(bytes);
+  const std::string_view name = std::string_view(*digest).substr(0, colon);
+  // Installing what could not be checked would make the listed digest worthless.
+  const Algorithm* algorithm = find_algorithm(name);
+  if (algorithm == nullptr) {
+    return fail_with(ErrorKind::Update, "Unsupported digest algorithm: " + std::string(name));
+  }
+  const std::string expected = to_lower_ascii(std::string_view(*digest).substr(colon + 1));
+  const auto hex_size = static_cast<std::size_t>(2 * EVP_MD_get_size(algorithm->md()));
+  if (!is_hex_of_size(expected, hex_size)) {
+    return fail_with(ErrorKind::Update,
+                     "Malformed " + std::string(algorithm->label) + " digest: " + *digest);
+  }
+  auto actual = digest_hex(bytes, *algorithm);
   if (!actual) return tl::unexpected(std::move(actual.error()));
   if (*actual != expected) {
-    return fail_with(ErrorKind::Update,
-                     "SHA-256 mismatch: expected " + expected + ", got " + *actual);
+    return fail_with(ErrorKind::Update, std::string(algorithm->label) + " mismatch: expected " +
+                                            expected + ", got " + *actual);
   }
   return {};
 }

@@ -10,7 +10,7 @@ namespace inkra::update {
 struct ReleaseAsset {
   std::string name;
   std::string download_url;
-  std::optional<std::string> digest;  // "sha256:<hex>" when the release source lists one
+  std::optional<std::string> digest;  // "<algorithm>:<hex>" when the release source lists one
   bool operator==(const ReleaseAsset&) const = default;
 };
 

@@ -14,9 +14,10 @@ namespace inkra::update {
 class ReleaseSource {
  public:
   // A source for `owner`/`repo` below `api_url` (a trailing '/' is dropped), sending
-  // with the scheme policy of this build; an HttpClientError when no client can be made.
+  // with the scheme policy of this build and giving up on a request as `limits` say; an
+  // HttpClientError when no client can be made.
   static Result<ReleaseSource> create(std::string api_url, std::string_view owner,
-                                      std::string_view repo);
+                                      std::string_view repo, api::TransferLimits limits);
 
   // Every release of the first answer page, in the source's order (newest first).
   Result<std::vector<Release>> list_releases() const;

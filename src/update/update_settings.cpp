@@ -2,6 +2,7 @@
 
 #include "base/build_settings.h"
 #include "update/source_address.h"
+#include "update/transfer_limits.h"
 
 namespace inkra::update {
 
@@ -10,6 +11,7 @@ UpdateSettings default_update_settings() {
   settings.current_version = std::string(build::VERSION);
   settings.target = std::string(build::TARGET_TRIPLE);
   settings.api_url = release_api_url();
+  settings.limits = release_transfer_limits();
   return settings;
 }
 

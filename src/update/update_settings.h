@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "api/http.h"
+#include "update/transfer_limits.h"
+
 namespace inkra::update {
 
 // The release repository and the executable's name, which is also its entry in the archive.
@@ -21,10 +24,12 @@ struct UpdateSettings {
   std::string api_url;
   // The file an update replaces; empty means the running executable.
   std::filesystem::path executable;
+  // How long each request may wait on a release source that stops answering.
+  api::TransferLimits limits = RELEASE_TRANSFER_LIMITS;
 };
 
 // The settings of the shipped program: this version, this build's target, the release
-// address of `release_api_url()` and the running executable.
+// address of `release_api_url()`, the running executable and `release_transfer_limits()`.
 UpdateSettings default_update_settings();
 
 }  // namespace inkra::update

@@ -57,7 +57,8 @@ Result<Updater> Updater::build(UpdateSettings settings) {
   for (const auto& [what, value] : required) {
     if (value->empty()) return fail_with(ErrorKind::Config, "No " + std::string(what) + " set");
   }
-  auto source = ReleaseSource::create(settings.api_url, settings.repo_owner, settings.repo_name);
+  auto source = ReleaseSource::create(settings.api_url, settings.repo_owner, settings.repo_name,
+                                      settings.limits);
   if (!source) return tl::unexpected(std::move(source.error()));
   return Updater(std::move(settings), std::move(*source));
 }

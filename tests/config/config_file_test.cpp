@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -162,6 +163,93 @@ TEST_F(ConfigFileTest, FolderAtTheFilesPlaceFailsToRead) {
   ASSERT_FALSE(config);
   EXPECT_EQ(config.error().message(), "Failed to read config from " + file().string());
   EXPECT_EQ(config.error().chain().size(), 2u);
+}
+
+TEST_F(ConfigFileTest, ReadsOnlyASmallRegularFile) {
+  constexpr std::size_t LIMIT = std::size_t{1} << 20;
+  const std::string key_line = "api_key = \"k\"\n";
+  // A comment pads the text to the size it needs, so only the size decides.
+  const auto padded = [&](std::size_t size) {
+    return key_line + "#" + std::string(size - key_line.size() - 2, 'x') + "\n";
+  };
+  write(file(), padded(LIMIT));
+  const auto at_limit = load_config();
+  ASSERT_TRUE(at_limit) << at_limit.error().message();
+  EXPECT_EQ(at_limit->value().api_key, "k");
+
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+  };
+  const Case cases[] = {
+      {"one byte over the limit", [&] { write(file(), padded(LIMIT + 1)); }},
+      {"two MiB", [&] { write(file(), padded(2 * LIMIT)); }},
+      {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file()); }},
+      {"FIFO nobody writes to", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }},
+      {"folder", [&] { fs::create_directories(file()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir());
+    fs::create_directories(dir());
+    c.place();
+    const auto config = load_config();
+    ASSERT_FALSE(config);
+    EXPECT_EQ(config.error().message(), "Failed to read config from " + file().string());
+    EXPECT_EQ(config.error().chain().size(), 2u);
+  }
+}
+
+TEST_F(ConfigFileTest, SavesThroughASymbolicLinkToItsTarget) {
+  const fs::path kept = root_ / "dotfiles" / "inkra.toml";
+  struct Case {
+    const char* name;
+    fs::path link_text;           // what config.toml points to
+    std::optional<fs::path> hop;  // a link in between, pointing at `kept`
+    bool target_exists;
+  };
+  const Case cases[] = {
+      {"absolute link", kept, std::nullopt, true},
+      {"relative link", fs::path("..") / ".." / "dotfiles" / "inkra.toml", std::nullopt, true},
+      {"link to a link", root_ / "hop.toml", root_ / "hop.toml", true},
+      {"link to a file not made yet", kept, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "dotfiles");
+    fs::remove_all(dir());
+    fs::remove(root_ / "hop.toml");
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(dir());
+    if (c.target_exists) {
+      write(kept, "api_key = \"the old key\"\n");
+      fs::permissions(kept, fs::perms(0644));
+    }
+    if (c.hop) fs::create_symlink(kept, *c.hop);
+    fs::create_symlink(c.link_text, file());
+
+    const Status saved = save_config({.api_key = "new", .base_url = "https://b.example"});
+    ASSERT_TRUE(saved) << saved.error().message();
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+    EXPECT_EQ(fs::read_symlink(file()), c.link_text);
+    if (c.hop) {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(*c.hop)));
+    }
+    EXPECT_EQ(read(kept), "api_key = \"new\"\nbase_url = \"https://b.example\"\n");
+    EXPECT_EQ(mode_of(kept), 0600u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()),
+              1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(ConfigFileTest, LinkLoopFailsToWrite) {
+  fs::create_directories(dir());
+  fs::create_symlink("config.toml", file());
+  const Status saved = save_config({.api_key = "k"});
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().message(), "Failed to write config to " + file().string());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
 }
 
 TEST_F(ConfigFileTest, SavesExactlyTwoLines) {

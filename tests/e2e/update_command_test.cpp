@@ -152,5 +152,20 @@ TEST_F(ProgramUpdate, UpToDateNamesTheRunningVersionTwice) {
   EXPECT_EQ(releases_.requests().size(), 1u);
 }
 
+TEST_F(ProgramUpdate, StalledReleaseSourceEndsWithTheFailureText) {
+  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  extra_environment["INKRA_TEST_RELEASE_API_URL"] = silent.url();
+  extra_environment["INKRA_TEST_RELEASE_STALL_SECONDS"] = "1";
+
+  const CommandResult result = run_copy({"update"});
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.standard_output, checking_lines());
+  EXPECT_TRUE(result.standard_error.starts_with("  Update failed: HttpClientError: "))
+      << result.standard_error;
+  EXPECT_NE(result.standard_error.find("Operation too slow"), std::string::npos)
+      << result.standard_error;
+  expect_copy_untouched();
+}
+
 }  // namespace
 }  // namespace inkra::e2e

@@ -1,26 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "e2e/program_fixture.h"
 #include "support/release_fake.h"
 
 namespace inkra::e2e {
 namespace {
 
-using UpdateNotice = ProgramTest;
+class UpdateNotice : public ProgramTest {
+ protected:
+  // Starts signed in on a blog with one post, the background check asking `release_url`.
+  std::unique_ptr<PtySession> start_on_a_post(const std::string& release_url) {
+    extra_environment["INKRA_TEST_RELEASE_API_URL"] = release_url;
+    service.add_api_key("key");
+    write_config("key");
+    service.add_blog(make_blog("Alpha", "alpha"));
+    service.add_post("alpha", make_post("First post"));
+    auto session = start();
+    if (session) {
+      EXPECT_TRUE(session->wait_for_text("First post"));
+    }
+    return session;
+  }
+};
 
 TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
   testing::ReleaseFake releases;
   releases.answer("/repos/palmetrex/inkra-cli/releases/latest",
                   {.body = testing::release_json({"vv0.2.0", {}})});
-  extra_environment["INKRA_TEST_RELEASE_API_URL"] = releases.url();
-  service.add_api_key("key");
-  write_config("key");
-  service.add_blog(make_blog("Alpha", "alpha"));
-  service.add_post("alpha", make_post("First post"));
-
-  auto session = start();
+  auto session = start_on_a_post(releases.url());
   ASSERT_TRUE(session);
-  ASSERT_TRUE(session->wait_for_text("First post"));
   ASSERT_TRUE(session->wait_for_text(" v0.2.0 available "));
   const auto notice = session->find(" v0.2.0 available ");
   ASSERT_TRUE(notice);
@@ -29,6 +41,20 @@ TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].header("Authorization"), std::nullopt);
   expect_clean_exit(*session);
+}
+
+TEST_F(UpdateNotice, QuitEndsTheProcessWhileTheCheckStillWaits) {
+  // Its stall limit is the shipped one, far beyond the wait below, so only not waiting
+  // for the check lets the process end in time.
+  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  auto session = start_on_a_post(silent.url());
+  ASSERT_TRUE(session);
+  session->type("q");
+  EXPECT_EQ(session->wait_exit(std::chrono::seconds(10)), 0);
+  EXPECT_FALSE(session->alternate_screen());
+  EXPECT_TRUE(session->cursor_visible());
+  EXPECT_TRUE(session->terminal_cooked());
+  EXPECT_NE(session->output().find("Write, publish, done."), std::string::npos);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <archive_entry.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -17,6 +20,15 @@
 
 namespace inkra::testing {
 namespace {
+
+// 127.0.0.1 at `port` (0: any free port).
+sockaddr_in loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  return address;
+}
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
@@ -109,9 +121,7 @@ std::vector<RecordedRequest> ReleaseFake::requests() const {
 int closed_loopback_port() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) throw std::runtime_error("closed_loopback_port: no socket");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in address = loopback(0);
   socklen_t size = sizeof address;
   if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
@@ -120,6 +130,58 @@ int closed_loopback_port() {
   }
   ::close(fd);
   return ntohs(address.sin_port);
+}
+
+namespace {
+
+// Starts a connection to `port` and tells whether it was set up within a moment; the
+// socket stays open either way, so a connection still being set up keeps trying.
+bool connects_at_once(int port, std::vector<int>& sockets) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  if (fd < 0) throw std::runtime_error("silent listener: no socket");
+  sockets.push_back(fd);
+  const sockaddr_in address = loopback(port);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    return true;
+  }
+  if (errno != EINPROGRESS) throw std::runtime_error("silent listener: connect failed");
+  pollfd waiting{.fd = fd, .events = POLLOUT, .revents = 0};
+  return ::poll(&waiting, 1, 200) == 1;
+}
+
+}  // namespace
+
+SilentListener::SilentListener(Mode mode) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener_ < 0) throw std::runtime_error("silent listener: no socket");
+  sockaddr_in address = loopback(0);
+  socklen_t size = sizeof address;
+  const int backlog = mode == Mode::NeverConnects ? 0 : 16;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+      ::listen(listener_, backlog) != 0) {
+    ::close(listener_);
+    throw std::runtime_error("silent listener: cannot listen on 127.0.0.1");
+  }
+  port_ = ntohs(address.sin_port);
+  if (mode == Mode::NeverConnects) {
+    // Nothing is ever accepted, so each connection set up stays in the queue until it is full.
+    constexpr int MAX_FILLERS = 64;
+    while (connects_at_once(port_, fillers_)) {
+      if (static_cast<int>(fillers_.size()) == MAX_FILLERS) {
+        throw std::runtime_error("silent listener: the queue never fills");
+      }
+    }
+  }
+}
+
+SilentListener::~SilentListener() {
+  for (const int fd : fillers_) ::close(fd);
+  ::close(listener_);
+}
+
+std::string SilentListener::url() const {
+  return "http://127.0.0.1:" + std::to_string(port_);
 }
 
 std::string release_json(const FakeRelease& release) {

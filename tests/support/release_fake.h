@@ -54,6 +54,27 @@ class ReleaseFake {
 // A port on 127.0.0.1 that was free a moment ago and has nothing listening on it.
 int closed_loopback_port();
 
+// A port on 127.0.0.1 whose server never answers. `Stalls`: connections are set up and
+// requests taken in, but no byte comes back. `NeverConnects`: the queue of connections
+// waiting to be accepted is full, so a new connection is never set up. Closed by the
+// destructor.
+class SilentListener {
+ public:
+  enum class Mode { Stalls, NeverConnects };
+  explicit SilentListener(Mode mode);
+  ~SilentListener();
+  SilentListener(const SilentListener&) = delete;
+  SilentListener& operator=(const SilentListener&) = delete;
+
+  // "http://127.0.0.1:<port>".
+  std::string url() const;
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::vector<int> fillers_;  // connections that fill the queue
+};
+
 // One asset of a release answer; no digest key when `digest` is none.
 struct FakeAsset {
   std::string name;

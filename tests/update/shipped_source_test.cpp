@@ -3,6 +3,7 @@
 
 #include "base/build_settings.h"
 #include "update/source_address.h"
+#include "update/transfer_limits.h"
 
 namespace inkra::update {
 namespace {
@@ -13,6 +14,14 @@ TEST(ShippedReleaseSource, IgnoresTheTestAddressAndAllowsHttpsOnly) {
   EXPECT_EQ(release_api_url(), build::RELEASE_API_URL);
   ::unsetenv("INKRA_TEST_RELEASE_API_URL");
   EXPECT_EQ(release_scheme_policy(), api::SchemePolicy::HttpsOnly);
+}
+
+TEST(ShippedReleaseSource, IgnoresTheTestStallLimit) {
+  ::setenv("INKRA_TEST_RELEASE_STALL_SECONDS", "1", 1);
+  const api::TransferLimits limits = release_transfer_limits();
+  ::unsetenv("INKRA_TEST_RELEASE_STALL_SECONDS");
+  EXPECT_EQ(limits.connect, RELEASE_TRANSFER_LIMITS.connect);
+  EXPECT_EQ(limits.stall, RELEASE_TRANSFER_LIMITS.stall);
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST_F(UpdateCheck, AnyFailureGivesNoNotice) {
   EXPECT_EQ(check_for_update(settings_), std::nullopt);
 }
 
+TEST_F(UpdateCheck, SilentSourceGivesNoNoticeOnceALimitPasses) {
+  using Mode = testing::SilentListener::Mode;
+  settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
+  for (const Mode mode : {Mode::Stalls, Mode::NeverConnects}) {
+    SCOPED_TRACE(mode == Mode::Stalls ? "stalls" : "never connects");
+    const testing::SilentListener silent(mode);
+    settings_.api_url = silent.url();
+    EXPECT_EQ(check_for_update(settings_), std::nullopt);
+  }
+}
+
 TEST_F(UpdateCheck, TestingBuildTakesTheReleaseAddressFromTheEnvironment) {
   fake_.answer(LATEST_PATH, {.body = testing::release_json({"v0.1.42", {}})});
   ::setenv("INKRA_TEST_RELEASE_API_URL", fake_.url().c_str(), 1);

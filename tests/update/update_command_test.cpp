@@ -1,7 +1,9 @@
 #include "update/update_command.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "update/digest.h"
@@ -53,6 +55,24 @@ class UpdateCommand : public UpdateFixture {
 };
 
 const std::string NEW_EXECUTABLE = "new executable \x7f\x45\x4c\x46";
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string sha512_hex(std::string_view bytes) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), md, &size, EVP_sha512(), nullptr), 1);
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    out += HEX[md[i] >> 4];
+    out += HEX[md[i] & 0x0F];
+  }
+  return out;
+}
 
 std::string good_archive() {
   return testing::make_tar_gz({{.path = "inkra", .contents = NEW_EXECUTABLE},
@@ -146,6 +166,44 @@ TEST_F(UpdateCommand, NoAssetForTheTargetFailsAfterTheChoice) {
   EXPECT_EQ(fake_.requests().size(), 1u);
 }
 
+TEST_F(UpdateCommand, ListedDigestIsCheckedWhateverItsAlgorithmsCase) {
+  const std::string archive = good_archive();
+  const std::string upper_sha256 = upper(*sha256_hex(archive));
+  struct Case {
+    const char* name;
+    std::string digest;
+    std::optional<std::string> error;  // none: the executable is replaced
+  };
+  const Case cases[] = {
+      {"upper-case algorithm", "SHA256:" + upper_sha256, std::nullopt},
+      {"SHA-512", "sha512:" + sha512_hex(archive), std::nullopt},
+      {"upper-case SHA-512", "SHA512:" + upper(sha512_hex(archive)), std::nullopt},
+      {"upper-case algorithm, other bytes", "SHA256:" + std::string(64, 'f'),
+       "UpdateError: SHA-256 mismatch: expected " + std::string(64, 'f') + ", got " +
+           *sha256_hex(archive)},
+      {"SHA-512, other bytes", "sha512:" + std::string(128, 'e'),
+       "UpdateError: SHA-512 mismatch: expected " + std::string(128, 'e') + ", got " +
+           sha512_hex(archive)},
+      {"algorithm we cannot check", "md5:" + std::string(32, 'a'),
+       "UpdateError: Unsupported digest algorithm: md5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    out_.str("");
+    err_.str("");
+    folder_.write("inkra", "old executable", OLD_MODE);
+    serve({{"v0.1.11", {target_asset(c.digest)}}}, archive);
+    run();
+    if (c.error) {
+      EXPECT_EQ(err_.str(), "  Update failed: " + *c.error + "\n");
+      expect_executable_untouched();
+    } else {
+      EXPECT_EQ(err_.str(), "");
+      EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+    }
+  }
+}
+
 TEST_F(UpdateCommand, EveryFailedStepLeavesTheExecutableUntouched) {
   using Type = TarEntry::Type;
   const std::string archive = good_archive();
@@ -228,6 +286,41 @@ TEST_F(UpdateCommand, NoNetworkFailsWithTheClientsMessage) {
   EXPECT_EQ(out_.str(), checking_lines());
   EXPECT_TRUE(err_.str().starts_with("  Update failed: HttpClientError: ")) << err_.str();
   expect_executable_untouched();
+}
+
+TEST_F(UpdateCommand, SilentSourceEndsWithTheFailureText) {
+  using Mode = testing::SilentListener::Mode;
+  settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
+  struct Case {
+    const char* name;
+    Mode mode;
+    bool list_answered;  // else the list request itself meets the silent server
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"list stalls", Mode::Stalls, false, "Operation too slow"},
+      {"download stalls", Mode::Stalls, true, "Operation too slow"},
+      {"list never connects", Mode::NeverConnects, false, "Failed to connect"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    out_.str("");
+    err_.str("");
+    const testing::SilentListener silent(c.mode);
+    if (c.list_answered) {
+      settings_.api_url = fake_.url();
+      fake_.answer(RELEASES_PATH,
+                   {.body = testing::release_list_json(
+                        {{"v0.1.11", {{asset_name(), silent.url() + "/asset", std::nullopt}}}})});
+    } else {
+      settings_.api_url = silent.url();
+    }
+    run();
+    EXPECT_TRUE(err_.str().starts_with("  Update failed: HttpClientError: ")) << err_.str();
+    EXPECT_NE(err_.str().find(c.detail), std::string::npos) << err_.str();
+    EXPECT_FALSE(out_.str().ends_with("  Done.\n"));
+    expect_executable_untouched();
+  }
 }
 
 TEST_F(UpdateCommand, UnbuildableSettingsAndBadRunningVersionFail) {

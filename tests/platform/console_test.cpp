@@ -206,6 +206,13 @@ TEST_F(ConsoleTest, EndingAndCrashingGiveTheConsoleBackFirst) {
       {"SIGABRT", SIGABRT, [] { raise(SIGABRT); }},
       {"stack overflow", SIGSEGV, [] { exhaust_stack(0); }},
       {"uncaught exception", SIGABRT, [] { std::thread([] { throw std::bad_alloc(); }).join(); }},
+      // With the abort signal's handler out of the way, the termination handler alone
+      // gives the console back.
+      {"uncaught exception, abort signal ignored", SIGABRT,
+       [] {
+         signal(SIGABRT, SIG_IGN);
+         std::thread([] { throw std::bad_alloc(); }).join();
+       }},
       // The drawing may show and hide the cursor itself: it is shown whatever it did last.
       {"cursor hidden by a drawing", SIGTERM,
        [] {

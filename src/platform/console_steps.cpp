@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ranges>
 
 #include "platform/console.h"
 #include "platform/console_state.h"
@@ -67,7 +66,8 @@ int switch_step(ConsoleStep step, bool on) {
 StepSet undo_steps(StepFailure* failure) {
   StepSet were_on = 0;
   bool failed = false;
-  for (const ConsoleStep step : CONSOLE_STEPS | std::views::reverse) {
+  for (auto it = CONSOLE_STEPS.rbegin(); it != CONSOLE_STEPS.rend(); ++it) {
+    const ConsoleStep step = *it;
     if (!flag_of(step)) continue;
     were_on |= step_bit(step);
     const int error = switch_step(step, false);

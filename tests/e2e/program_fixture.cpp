@@ -56,11 +56,8 @@ std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t
 }
 
 std::unique_ptr<PtySession> ProgramTest::start_as_job() {
-  return start_with({.program = INKRA_E2E_PROGRAM,
-                     .args = {},
-                     .env = environment(),
-                     .output_file = {},
-                     .job_control = true});
+  return start_with(
+      {.program = INKRA_E2E_PROGRAM, .args = {}, .env = environment(), .job_control = true});
 }
 
 std::unique_ptr<PtySession> ProgramTest::start_with(const SessionOptions& options) {

@@ -30,7 +30,7 @@ struct SessionOptions {
   std::uint16_t rows = 30;
   std::uint16_t columns = 100;
   StandardOutput standard_output = StandardOutput::Terminal;
-  std::string output_file;  // the file written with StandardOutput::File, made anew
+  std::string output_file{};  // the file written with StandardOutput::File, made anew
   // Runs the program as a shell with job control does: in a process group of its own,
   // in the terminal's foreground, below a parent that waits for it and ends as it does
   // (a signal's end as status 128 + the signal). Without this the program leads the

@@ -31,6 +31,11 @@ std::terminate_handler previous_terminate = nullptr;
 std::atomic<StepSet> suspended_steps{0};
 std::atomic<bool> resumed{false};
 
+// Records that the console came back from a stop and the screen must be drawn whole.
+void note_console_resumed() {
+  resumed = true;
+}
+
 // Only async-signal-safe calls in the handlers: write, tcsetattr, sigaction, sigprocmask,
 // raise, and lock-free atomics.
 
@@ -118,10 +123,6 @@ void use_handler_stack() {
 }
 
 }  // namespace
-
-void note_console_resumed() {
-  resumed = true;
-}
 
 Status arm_console_signal_restore() {
   if (armed) return {};

@@ -67,7 +67,4 @@ void redo_steps(StepSet steps);
 // program continues after a stop; later calls do nothing. Not async-signal-safe.
 Status arm_console_signal_restore();
 
-// Records that the console came back from a stop and the screen must be drawn whole.
-void note_console_resumed();
-
 }  // namespace inkra::platform::detail

@@ -138,7 +138,9 @@ Status arm_console_signal_restore() {
     install_unless_ignored(signal_number, restore_and_reraise, 0);
   }
   for (const int signal_number : CRASH_SIGNALS) {
-    install_unless_ignored(signal_number, restore_and_reraise, SA_ONSTACK | SA_RESETHAND);
+    // The flags are bits of an int field; SA_RESETHAND is its sign bit.
+    install_unless_ignored(signal_number, restore_and_reraise,
+                           static_cast<int>(SA_ONSTACK | SA_RESETHAND));
   }
   install_unless_ignored(SIGTSTP, suspend, SA_RESTART);
   install_unless_ignored(SIGCONT, continued, SA_RESTART);

@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "base/utf8.h"
 #include "platform/console.h"
+#include "platform/console_guard.h"
 #include "tui/input_event_source.h"
 #include "tui/terminal.h"
 #include "tui/terminal_backend.h"
@@ -50,16 +51,6 @@ void print_error(const inkra::Error& error) {
   std::cerr << "Error: " << inkra::render_chain(error) << std::flush;
 }
 
-// Puts the console back in the order it was switched on; the first failure ends the
-// restore and is returned.
-Status restore_console() {
-  using namespace inkra::platform;
-  if (auto s = disable_raw_mode(); !s) return s;
-  if (auto s = leave_alternate_screen(); !s) return s;
-  if (auto s = disable_mouse_capture(); !s) return s;
-  return show_cursor();
-}
-
 // The cursor must not stay hidden whatever happened to the restore.
 void release_terminal() {
   if (auto shown = inkra::platform::show_cursor(); !shown) {
@@ -73,10 +64,9 @@ void release_terminal() {
 // console, then reports the run's error and says goodbye. Fails only when switching
 // the console on or off fails.
 Status full_screen_run(inkra::app::Runtime& runtime) {
-  using namespace inkra::platform;
-  if (auto s = enable_raw_mode(); !s) return s;
-  if (auto s = enter_alternate_screen(); !s) return s;
-  if (auto s = enable_mouse_capture(); !s) return s;
+  // Whichever way this ends, the guard gives back what it switched on.
+  inkra::platform::ConsoleGuard console;
+  if (auto on = console.enter_full_screen(); !on) return on;
   inkra::tui::TerminalBackend backend;
   if (auto size = backend.size(); !size) return tl::unexpected(std::move(size.error()));
   inkra::tui::Terminal terminal(backend);
@@ -85,7 +75,7 @@ Status full_screen_run(inkra::app::Runtime& runtime) {
   const Status run = inkra::app::run_app(terminal, events, runtime,
                                          [] { return inkra::update::check_for_update(); });
 
-  if (auto restored = restore_console(); !restored) {
+  if (auto restored = console.restore(); !restored) {
     release_terminal();
     return restored;
   }

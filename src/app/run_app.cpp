@@ -10,6 +10,7 @@
 #include "app/make_app.h"
 #include "config/config_file.h"
 #include "editor/view.h"
+#include "platform/console.h"
 #include "ui/draw_ui.h"
 
 namespace inkra::app {
@@ -50,6 +51,8 @@ Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runti
 
   while (true) {
     take_finished_check(pending, app);
+    // Back from a stop, the console's screen is a fresh one.
+    if (platform::take_console_resumed()) terminal.invalidate();
     if (auto drawn = terminal.draw(
             [&](tui::Frame& frame) { ui::draw_ui(frame, app, {.editor = editor::draw_editor}); });
         !drawn) {

@@ -2,7 +2,6 @@
 
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,42 +11,47 @@
 
 namespace inkra::platform {
 
-namespace detail {
-ConsoleState console_state;
-}  // namespace detail
-
 namespace {
 
 using detail::console_state;
+using detail::ConsoleStep;
 
 Error system_error(int error_number) {
   return Error(std::strerror(error_number));
 }
 
-// Writes every byte, resuming after interruptions and short writes.
-Status write_all(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(console_state.output_fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return tl::unexpected(system_error(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+// What a step's failure says, switching on or off.
+const char* failure_text(ConsoleStep step, bool on) {
+  switch (step) {
+    case ConsoleStep::RawMode:
+      return on ? "Failed to enable raw mode" : "Failed to disable raw mode";
+    case ConsoleStep::AlternateScreen:
+      return on ? "Failed to enter the alternate screen" : "Failed to leave the alternate screen";
+    case ConsoleStep::MouseCapture:
+      return on ? "Failed to enable mouse capture" : "Failed to disable mouse capture";
+    case ConsoleStep::CursorHidden:
+      return on ? "Failed to hide the cursor" : "Failed to show the cursor";
   }
-  return {};
+  return "";
 }
 
-// Writes the switch's bytes and records the new state only once they are all out.
-Status switch_mode(std::string_view bytes, volatile sig_atomic_t& flag, sig_atomic_t value,
-                   const char* what) {
-  if (value != 0) {
+Status step_status(ConsoleStep step, bool on, int error_number) {
+  if (error_number == 0) return {};
+  return fail(failure_text(step, on), system_error(error_number));
+}
+
+// Switches a step, arming the signal handlers first whenever something goes on.
+Status switch_to(ConsoleStep step, bool on) {
+  if (on) {
     if (auto armed = detail::arm_console_signal_restore(); !armed) {
-      return fail(what, std::move(armed.error()));
+      return fail(failure_text(step, on), std::move(armed.error()));
     }
   }
-  if (auto written = write_all(bytes); !written) return fail(what, std::move(written.error()));
-  flag = value;
-  return {};
+  return step_status(step, on, detail::switch_step(step, on));
+}
+
+bool is_on(ConsoleStep step) {
+  return console_state.on[static_cast<std::size_t>(step)];
 }
 
 }  // namespace
@@ -58,13 +62,11 @@ void set_console_fds(ConsoleFds fds) {
 }
 
 Status enable_raw_mode() {
-  constexpr const char* what = "Failed to enable raw mode";
-  if (console_state.raw_mode != 0) return {};
-  if (auto armed = detail::arm_console_signal_restore(); !armed) {
-    return fail(what, std::move(armed.error()));
-  }
+  if (is_on(ConsoleStep::RawMode)) return {};
   termios original{};
-  if (tcgetattr(console_state.input_fd, &original) != 0) return fail(what, system_error(errno));
+  if (tcgetattr(console_state.input_fd, &original) != 0) {
+    return step_status(ConsoleStep::RawMode, true, errno);
+  }
   termios raw = original;
   raw.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -74,55 +76,44 @@ Status enable_raw_mode() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  // Saved and marked before the switch, so a signal arriving while it happens still
-  // puts the original back.
   console_state.saved = original;
-  console_state.raw_mode = 1;
-  if (tcsetattr(console_state.input_fd, TCSAFLUSH, &raw) != 0) {
-    const int error = errno;
-    console_state.raw_mode = 0;
-    return fail(what, system_error(error));
-  }
-  return {};
+  console_state.raw = raw;
+  return switch_to(ConsoleStep::RawMode, true);
 }
 
 Status disable_raw_mode() {
-  if (console_state.raw_mode == 0) return {};
-  if (tcsetattr(console_state.input_fd, TCSAFLUSH, &console_state.saved) != 0) {
-    return fail("Failed to disable raw mode", system_error(errno));
-  }
-  console_state.raw_mode = 0;
-  return {};
+  if (!is_on(ConsoleStep::RawMode)) return {};
+  return switch_to(ConsoleStep::RawMode, false);
 }
 
 Status enter_alternate_screen() {
-  return switch_mode(sequence::ENTER_ALTERNATE_SCREEN, console_state.alternate_screen, 1,
-                     "Failed to enter the alternate screen");
+  return switch_to(ConsoleStep::AlternateScreen, true);
 }
 
 Status leave_alternate_screen() {
-  return switch_mode(sequence::LEAVE_ALTERNATE_SCREEN, console_state.alternate_screen, 0,
-                     "Failed to leave the alternate screen");
+  return switch_to(ConsoleStep::AlternateScreen, false);
 }
 
 Status enable_mouse_capture() {
-  return switch_mode(sequence::ENABLE_MOUSE_CAPTURE, console_state.mouse_capture, 1,
-                     "Failed to enable mouse capture");
+  return switch_to(ConsoleStep::MouseCapture, true);
 }
 
 Status disable_mouse_capture() {
-  return switch_mode(sequence::DISABLE_MOUSE_CAPTURE, console_state.mouse_capture, 0,
-                     "Failed to disable mouse capture");
+  return switch_to(ConsoleStep::MouseCapture, false);
 }
 
 Status show_cursor() {
-  return switch_mode(sequence::SHOW_CURSOR, console_state.cursor_hidden, 0,
-                     "Failed to show the cursor");
+  return switch_to(ConsoleStep::CursorHidden, false);
 }
 
 Status hide_cursor() {
-  return switch_mode(sequence::HIDE_CURSOR, console_state.cursor_hidden, 1,
-                     "Failed to hide the cursor");
+  return switch_to(ConsoleStep::CursorHidden, true);
+}
+
+Status restore_console() {
+  detail::StepFailure failure;
+  detail::undo_steps(&failure);
+  return step_status(failure.step, false, failure.error_number);
 }
 
 Result<ConsoleSize> console_size() {
@@ -134,8 +125,8 @@ Result<ConsoleSize> console_size() {
 }
 
 Status write_console(std::string_view bytes) {
-  if (auto written = write_all(bytes); !written) {
-    return fail("Failed to write to the console", std::move(written.error()));
+  if (const int error = detail::write_all(bytes); error != 0) {
+    return fail("Failed to write to the console", system_error(error));
   }
   return {};
 }

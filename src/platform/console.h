@@ -55,6 +55,17 @@ Status show_cursor();
 // Hides the cursor (ESC[?25l).
 Status hide_cursor();
 
+// Switches off everything the functions above have switched on, the last one first:
+// the cursor shown, mouse capture off, the normal screen back, raw mode off. Every step
+// is tried even after one fails, so a broken output still gets the input's settings
+// back; the first failure is returned.
+Status restore_console();
+
+// True once after the program has continued from a stop (the console is taken again
+// then, but what the screen showed is lost and must be drawn whole); the next call is
+// false until the next stop.
+bool take_console_resumed();
+
 // The output terminal's size as it reports it (0 by 0 when it does not know); an error
 // when the output is no terminal.
 Result<ConsoleSize> console_size();

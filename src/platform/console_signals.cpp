@@ -1,73 +1,161 @@
 #include <signal.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <string_view>
+#include <exception>
 
 #include "platform/console.h"
 #include "platform/console_state.h"
 
-namespace inkra::platform::detail {
+namespace inkra::platform {
 
+namespace detail {
 namespace {
 
-constexpr std::array RESTORED_SIGNALS = {SIGTERM, SIGHUP, SIGQUIT};
+// Signals whose default action ends the program.
+constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGUSR1, SIGUSR2, SIGALRM};
+// Signals a fault raises; the program ends with a core dump as it would have without us.
+constexpr std::array CRASH_SIGNALS = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-volatile sig_atomic_t armed = 0;
+// A stack for the handlers, so that the restore still runs when the program's own stack
+// has overflowed.
+constexpr std::size_t HANDLER_STACK_SIZE = 64 * 1024;
+alignas(16) char handler_stack[HANDLER_STACK_SIZE];
 
-// Only async-signal-safe calls from here on: write, tcsetattr, signal, raise.
-void write_all(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(console_state.output_fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+bool armed = false;
+std::terminate_handler previous_terminate = nullptr;
+
+// The steps a stop switched off, to switch on again when the program continues.
+std::atomic<StepSet> suspended_steps{0};
+std::atomic<bool> resumed{false};
+
+// Records that the console came back from a stop and the screen must be drawn whole.
+void note_console_resumed() {
+  resumed = true;
 }
 
-// Undoes what is on, in the order of a normal restore, then lets the signal's default
-// action end the program as it would have without us.
+// Only async-signal-safe calls in the handlers: write, tcsetattr, sigaction, sigprocmask,
+// raise, and lock-free atomics.
+
+// Gives the console back, then lets the signal's default action end the program as it
+// would have without us: once the handler returns, the signal, blocked while it runs,
+// arrives again with the default action.
 void restore_and_reraise(int signal_number) {
   const int saved_errno = errno;
-  if (console_state.raw_mode != 0) {
-    tcsetattr(console_state.input_fd, TCSAFLUSH, &console_state.saved);
-  }
-  if (console_state.alternate_screen != 0) write_all(sequence::LEAVE_ALTERNATE_SCREEN);
-  if (console_state.mouse_capture != 0) write_all(sequence::DISABLE_MOUSE_CAPTURE);
-  // Shown whatever we recorded: a full-screen drawing may have hidden it on its own.
-  if (console_state.cursor_hidden != 0 || console_state.alternate_screen != 0) {
-    write_all(sequence::SHOW_CURSOR);
-  }
-  errno = saved_errno;
+  undo_steps();
   signal(signal_number, SIG_DFL);
   raise(signal_number);
+  errno = saved_errno;
+}
+
+// The steps the stop switched off come back, once: whichever of the stop's own handler
+// and the continue signal's handler (which may run on another thread) comes first.
+// Returns whether this call took the console back.
+bool resume_console() {
+  const StepSet steps = suspended_steps.exchange(0);
+  if (steps == 0) return false;
+  redo_steps(steps);
+  note_console_resumed();
+  return true;
+}
+
+bool install(int signal_number, void (*handler)(int), int flags);
+
+// Gives the console back and stops; when the program continues, takes it again.
+void suspend(int signal_number) {
+  const int saved_errno = errno;
+  suspended_steps |= undo_steps();
+  signal(signal_number, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal_number);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(signal_number);  // the stop happens here, or not at all in an orphaned group
+  install(signal_number, suspend, SA_RESTART);
+  resume_console();
+  errno = saved_errno;
+}
+
+// Also after a stop nobody could catch (SIGSTOP), the shell may have changed the input's
+// settings and written over the screen: raw mode goes on again and the screen is redrawn.
+void continued(int) {
+  const int saved_errno = errno;
+  if (!resume_console() && console_state.on[static_cast<std::size_t>(ConsoleStep::RawMode)]) {
+    switch_step(ConsoleStep::RawMode, true);
+    note_console_resumed();
+  }
+  errno = saved_errno;
+}
+
+bool install(int signal_number, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  // No console handler interrupts another: each sees the console as the other left it.
+  sigemptyset(&action.sa_mask);
+  for (const int other : ENDING_SIGNALS) sigaddset(&action.sa_mask, other);
+  sigaddset(&action.sa_mask, SIGTSTP);
+  sigaddset(&action.sa_mask, SIGCONT);
+  return sigaction(signal_number, &action, nullptr) == 0;
+}
+
+bool ignored(int signal_number) {
+  struct sigaction previous {};
+  return sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
+}
+
+void use_handler_stack() {
+  stack_t current{};
+  // Keep a stack someone else (a sanitizer) has set up already.
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t ours{};
+  ours.ss_sp = handler_stack;
+  ours.ss_size = sizeof handler_stack;
+  sigaltstack(&ours, nullptr);
+}
+
+[[noreturn]] void restore_and_terminate() {
+  undo_steps();
+  if (previous_terminate != nullptr) previous_terminate();
+  std::abort();
 }
 
 }  // namespace
 
 Status arm_console_signal_restore() {
-  if (armed != 0) return {};
-  struct sigaction action {};
-  action.sa_handler = restore_and_reraise;
-  sigemptyset(&action.sa_mask);
-  for (const int signal_number : RESTORED_SIGNALS) sigaddset(&action.sa_mask, signal_number);
-  for (const int signal_number : RESTORED_SIGNALS) {
-    struct sigaction previous {};
+  if (armed) return {};
+  use_handler_stack();
+  int failure = 0;
+  const auto install_unless_ignored = [&](int signal_number, void (*handler)(int), int flags) {
     // A signal the program was started to ignore (nohup) stays ignored.
-    if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-      continue;
+    if (!ignored(signal_number) && !install(signal_number, handler, flags) && failure == 0) {
+      failure = errno;
     }
-    if (sigaction(signal_number, &action, nullptr) != 0) {
-      return fail("Failed to install the console's signal handlers", Error(std::strerror(errno)));
-    }
+  };
+  for (const int signal_number : ENDING_SIGNALS) {
+    install_unless_ignored(signal_number, restore_and_reraise, 0);
   }
-  armed = 1;
+  for (const int signal_number : CRASH_SIGNALS) {
+    // The flags are bits of an int field; SA_RESETHAND is its sign bit.
+    install_unless_ignored(signal_number, restore_and_reraise,
+                           static_cast<int>(SA_ONSTACK | SA_RESETHAND));
+  }
+  install_unless_ignored(SIGTSTP, suspend, SA_RESTART);
+  install_unless_ignored(SIGCONT, continued, SA_RESTART);
+  if (failure != 0) {
+    return fail("Failed to install the console's signal handlers", Error(std::strerror(failure)));
+  }
+  previous_terminate = std::set_terminate(restore_and_terminate);
+  armed = true;
   return {};
 }
 
-}  // namespace inkra::platform::detail
+}  // namespace detail
+
+bool take_console_resumed() {
+  return detail::resumed.exchange(false);
+}
+
+}  // namespace inkra::platform

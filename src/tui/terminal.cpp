@@ -198,13 +198,17 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
   if (sent) sent = backend_->flush();
   if (!sent) {
     // What reached the screen is unknown now: start over from a cleared screen.
-    needs_clear_ = true;
-    cursor_.reset();
+    invalidate();
     return fail("Failed to draw the frame", sent.error());
   }
   std::swap(previous_, current_);
   needs_clear_ = false;
   return {};
+}
+
+void Terminal::invalidate() {
+  needs_clear_ = true;
+  cursor_.reset();
 }
 
 }  // namespace inkra::tui

@@ -32,6 +32,10 @@ class Terminal {
   // after a failed write the next draw redraws the whole screen.
   Status draw(const std::function<void(Frame&)>& render);
 
+  // Forgets what the screen shows, so the next draw clears it and draws every cell and
+  // the cursor anew: for when something else has written over or replaced the screen.
+  void invalidate();
+
   // The cells sent by the last successful draw.
   const Buffer& last_buffer() const { return previous_; }
 

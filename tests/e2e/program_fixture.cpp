@@ -44,14 +44,25 @@ std::string ProgramTest::read_config() const {
   return text.str();
 }
 
-std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t columns) {
+std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t columns,
+                                               StandardOutput output) {
+  return start_with({.program = INKRA_E2E_PROGRAM,
+                     .args = {},
+                     .env = environment(),
+                     .rows = rows,
+                     .columns = columns,
+                     .standard_output = output,
+                     .output_file = output_file().string()});
+}
+
+std::unique_ptr<PtySession> ProgramTest::start_as_job() {
+  return start_with(
+      {.program = INKRA_E2E_PROGRAM, .args = {}, .env = environment(), .job_control = true});
+}
+
+std::unique_ptr<PtySession> ProgramTest::start_with(const SessionOptions& options) {
   std::string error;
-  auto session = PtySession::start({.program = INKRA_E2E_PROGRAM,
-                                    .args = {},
-                                    .env = environment(),
-                                    .rows = rows,
-                                    .columns = columns},
-                                   &error);
+  auto session = PtySession::start(options, &error);
   EXPECT_TRUE(session) << error;
   return session;
 }

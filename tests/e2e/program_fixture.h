@@ -31,8 +31,16 @@ class ProgramTest : public ::testing::Test {
   // The settings file's text, empty when there is none.
   std::string read_config() const;
 
-  // Starts the program full-screen; fails the test when it cannot start.
-  std::unique_ptr<PtySession> start(std::uint16_t rows = 30, std::uint16_t columns = 100);
+  // Starts the program full-screen; fails the test when it cannot start. Its standard
+  // output goes to `output`, which for a file is `output_file()`.
+  std::unique_ptr<PtySession> start(std::uint16_t rows = 30, std::uint16_t columns = 100,
+                                    StandardOutput output = StandardOutput::Terminal);
+  // Starts the program full-screen as a shell with job control would (see SessionOptions).
+  std::unique_ptr<PtySession> start_as_job();
+  // The file a program started with StandardOutput::File writes.
+  std::filesystem::path output_file() const { return root / "standard-output"; }
+  // Starts a session as `options` say; fails the test when it cannot start.
+  std::unique_ptr<PtySession> start_with(const SessionOptions& options);
   // Runs the program with arguments and pipes instead of a terminal.
   CommandResult run(const std::vector<std::string>& args) const;
 

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "base/utf8.h"
 
@@ -58,58 +60,83 @@ int exit_status_of(int wait_status) {
 
 }  // namespace
 
-struct PtySession::Emulator {
+// libvterm with the screen's modes followed and its answers sent back to `answer_fd`.
+struct Emulator {
+  Emulator(std::uint16_t rows, std::uint16_t columns, int answer_fd);
+  ~Emulator() { vterm_free(vt); }
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  void feed(std::string_view bytes) { vterm_input_write(vt, bytes.data(), bytes.size()); }
+
   VTerm* vt = nullptr;
   VTermScreen* screen = nullptr;
-  ~Emulator() {
-    if (vt != nullptr) vterm_free(vt);
-  }
+  TerminalModes modes;
+  std::uint64_t damage_count = 0;
+  int answer_fd = -1;  // -1 drops the answers
 };
 
-struct EmulatorCallbacks {
-  static int damage(VTermRect, void* user) {
-    ++static_cast<PtySession*>(user)->damage_count_;
-    return 1;
-  }
-  static int settermprop(VTermProp prop, VTermValue* value, void* user) {
-    auto* session = static_cast<PtySession*>(user);
-    if (prop == VTERM_PROP_ALTSCREEN) session->altscreen_ = value->boolean != 0;
-    if (prop == VTERM_PROP_CURSORVISIBLE) session->cursor_visible_ = value->boolean != 0;
-    ++session->damage_count_;
-    return 1;
-  }
-  // The emulator's own answers (cursor reports and the like) go back to the program.
-  static void output(const char* bytes, size_t length, void* user) {
-    auto* session = static_cast<PtySession*>(user);
-    while (length > 0) {
-      const ssize_t n = ::write(session->master_, bytes, length);
-      if (n <= 0 && errno != EINTR) return;
-      if (n > 0) bytes += n, length -= static_cast<size_t>(n);
-    }
-  }
-};
+namespace {
 
-std::unique_ptr<PtySession> PtySession::start(const SessionOptions& options, std::string* error) {
-  std::unique_ptr<PtySession> session(new PtySession());
-  session->emulator_ = std::make_unique<Emulator>();
-  Emulator& emu = *session->emulator_;
-  emu.vt = vterm_new(options.rows, options.columns);
-  vterm_set_utf8(emu.vt, 1);
-  emu.screen = vterm_obtain_screen(emu.vt);
+int on_damage(VTermRect, void* user) {
+  ++static_cast<Emulator*>(user)->damage_count;
+  return 1;
+}
+
+int on_settermprop(VTermProp prop, VTermValue* value, void* user) {
+  auto* emulator = static_cast<Emulator*>(user);
+  if (prop == VTERM_PROP_ALTSCREEN) emulator->modes.alternate_screen = value->boolean != 0;
+  if (prop == VTERM_PROP_CURSORVISIBLE) emulator->modes.cursor_visible = value->boolean != 0;
+  if (prop == VTERM_PROP_MOUSE) emulator->modes.mouse_reporting = value->number != 0;
+  ++emulator->damage_count;
+  return 1;
+}
+
+// The emulator's own answers (cursor reports and the like) go back to the program.
+void on_output(const char* bytes, size_t length, void* user) {
+  const int fd = static_cast<Emulator*>(user)->answer_fd;
+  while (fd >= 0 && length > 0) {
+    const ssize_t n = ::write(fd, bytes, length);
+    if (n <= 0 && errno != EINTR) return;
+    if (n > 0) bytes += n, length -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+Emulator::Emulator(std::uint16_t rows, std::uint16_t columns, int answer) : answer_fd(answer) {
+  vt = vterm_new(rows, columns);
+  vterm_set_utf8(vt, 1);
+  screen = vterm_obtain_screen(vt);
   static const VTermScreenCallbacks callbacks = {
-      .damage = &EmulatorCallbacks::damage,
+      .damage = &on_damage,
       .moverect = nullptr,
       .movecursor = nullptr,
-      .settermprop = &EmulatorCallbacks::settermprop,
+      .settermprop = &on_settermprop,
       .bell = nullptr,
       .resize = nullptr,
       .sb_pushline = nullptr,
       .sb_popline = nullptr,
   };
-  vterm_screen_set_callbacks(emu.screen, &callbacks, session.get());
-  vterm_screen_enable_altscreen(emu.screen, 1);
-  vterm_screen_reset(emu.screen, 1);
-  vterm_output_set_callback(emu.vt, &EmulatorCallbacks::output, session.get());
+  vterm_screen_set_callbacks(screen, &callbacks, this);
+  vterm_screen_enable_altscreen(screen, 1);
+  vterm_screen_reset(screen, 1);
+  vterm_output_set_callback(vt, &on_output, this);
+}
+
+void PrintTo(const TerminalModes& modes, std::ostream* out) {
+  *out << "{alternate screen " << modes.alternate_screen << ", mouse reporting "
+       << modes.mouse_reporting << ", cursor visible " << modes.cursor_visible << "}";
+}
+
+TerminalModes modes_after(std::string_view bytes) {
+  Emulator emulator(24, 80, -1);
+  emulator.feed(bytes);
+  return emulator.modes;
+}
+
+std::unique_ptr<PtySession> PtySession::start(const SessionOptions& options, std::string* error) {
+  std::unique_ptr<PtySession> session(new PtySession());
 
   std::vector<std::string> argv_texts{options.program};
   argv_texts.insert(argv_texts.end(), options.args.begin(), options.args.end());
@@ -119,6 +146,11 @@ std::unique_ptr<PtySession> PtySession::start(const SessionOptions& options, std
   std::vector<char*> argv = c_strings(argv_texts);
   std::vector<char*> envp = c_strings(env_texts);
 
+  int pipe_ends[2] = {-1, -1};
+  if (options.standard_output == StandardOutput::Pipe && ::pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    if (error) *error = std::string("pipe: ") + std::strerror(errno);
+    return nullptr;
+  }
   winsize size{};
   size.ws_row = options.rows;
   size.ws_col = options.columns;
@@ -128,10 +160,48 @@ std::unique_ptr<PtySession> PtySession::start(const SessionOptions& options, std
     return nullptr;
   }
   if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec. A program a scenario crashes
+    // on purpose leaves no core file behind.
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (options.job_control) {
+      const pid_t program = ::fork();
+      if (program < 0) ::_exit(126);
+      if (program > 0) {
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+      }
+      // Taking the foreground from a background group needs SIGTTOU ignored meanwhile.
+      ::setpgid(0, 0);
+      ::signal(SIGTTOU, SIG_IGN);
+      ::tcsetpgrp(0, ::getpid());
+      ::signal(SIGTTOU, SIG_DFL);
+    }
+    switch (options.standard_output) {
+      case StandardOutput::Terminal:
+        break;
+      case StandardOutput::File: {
+        const int file = ::open(options.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0 || ::dup2(file, 1) < 0) ::_exit(126);
+        ::close(file);
+        break;
+      }
+      case StandardOutput::Pipe:
+        if (::dup2(pipe_ends[1], 1) < 0) ::_exit(126);
+        break;
+      case StandardOutput::Closed:
+        ::close(1);
+        break;
+    }
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
+  if (pipe_ends[1] >= 0) ::close(pipe_ends[1]);
+  session->output_pipe_ = pipe_ends[0];
   session->child_ = pid;
+  session->emulator_ = std::make_unique<Emulator>(options.rows, options.columns, session->master_);
   return session;
 }
 
@@ -142,6 +212,7 @@ PtySession::~PtySession() {
     ::waitpid(child_, &status, 0);
   }
   if (master_ >= 0) ::close(master_);
+  if (output_pipe_ >= 0) ::close(output_pipe_);
 }
 
 void PtySession::type(std::string_view keys) {
@@ -164,7 +235,7 @@ bool PtySession::pump(std::chrono::milliseconds wait) {
   if (n < 0 && errno == EINTR) return true;
   if (n <= 0) return false;  // EIO once the program has closed its side
   output_.append(bytes, static_cast<size_t>(n));
-  vterm_input_write(emulator_->vt, bytes, static_cast<size_t>(n));
+  emulator_->feed(std::string_view(bytes, static_cast<size_t>(n)));
   return true;
 }
 
@@ -180,10 +251,10 @@ bool PtySession::wait_for_text(std::string_view needle, std::chrono::millisecond
 void PtySession::settle(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   auto last_change = Clock::now();
-  std::uint64_t seen = damage_count_;
+  std::uint64_t seen = emulator_->damage_count;
   while (Clock::now() < deadline && Clock::now() - last_change < quiet) {
     if (!pump(20ms)) return;
-    if (damage_count_ != seen) seen = damage_count_, last_change = Clock::now();
+    if (emulator_->damage_count != seen) seen = emulator_->damage_count, last_change = Clock::now();
   }
 }
 
@@ -261,6 +332,7 @@ std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
     if (done == child_) {
       exited_ = true;
       exit_status_ = WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+      if (WIFSIGNALED(status)) ending_signal_ = WTERMSIG(status);
       break;
     }
     if (Clock::now() >= deadline) return std::nullopt;
@@ -270,6 +342,48 @@ std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
   for (pollfd fd{master_, POLLIN, 0}; ::poll(&fd, 1, 50) > 0 && pump(0ms);) {
   }
   return exit_status_;
+}
+
+const TerminalModes& PtySession::modes() const {
+  return emulator_->modes;
+}
+
+void PtySession::send_signal(int signal_number) {
+  // A group of 0 or less would name the test's own group, or every process.
+  const pid_t group = ::tcgetpgrp(master_);
+  if (!exited_ && group > 0) ::kill(-group, signal_number);
+}
+
+bool PtySession::wait_stopped(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  const pid_t program = ::tcgetpgrp(master_);
+  const std::string stat_path = "/proc/" + std::to_string(program) + "/stat";
+  while (program > 0 && Clock::now() < deadline) {
+    std::ifstream stat(stat_path);
+    std::string pid_field;
+    std::string name;
+    char state = '?';
+    // The name stands in parentheses and holds no blank for our programs.
+    if (stat >> pid_field >> name >> state && state == 'T') {
+      // What the program wrote just before it stopped is still in the terminal's queue.
+      for (pollfd fd{master_, POLLIN, 0}; ::poll(&fd, 1, 50) > 0 && pump(0ms);) {
+      }
+      return true;
+    }
+    pump(20ms);
+  }
+  return false;
+}
+
+std::string PtySession::piped_output() {
+  std::string bytes;
+  char chunk[4096];
+  for (ssize_t n; output_pipe_ >= 0 && (n = ::read(output_pipe_, chunk, sizeof chunk)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  return bytes;
 }
 
 bool PtySession::terminal_cooked() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ namespace inkra::e2e {
 
 using namespace std::chrono_literals;
 
+// Where a program's standard output goes; its input and standard error stay on the
+// pseudo-terminal.
+enum class StandardOutput { Terminal, File, Pipe, Closed };
+
 struct SessionOptions {
   std::string program;
   std::vector<std::string> args;
@@ -24,7 +29,28 @@ struct SessionOptions {
   std::map<std::string, std::string> env;
   std::uint16_t rows = 30;
   std::uint16_t columns = 100;
+  StandardOutput standard_output = StandardOutput::Terminal;
+  std::string output_file{};  // the file written with StandardOutput::File, made anew
+  // Runs the program as a shell with job control does: in a process group of its own,
+  // in the terminal's foreground, below a parent that waits for it and ends as it does
+  // (a signal's end as status 128 + the signal). Without this the program leads the
+  // terminal's session, its group is orphaned, and the system drops stop signals to it.
+  bool job_control = false;
 };
+
+// The modes a terminal emulator is in, as the bytes it received left them.
+struct TerminalModes {
+  bool alternate_screen = false;
+  bool mouse_reporting = false;
+  bool cursor_visible = true;
+  bool operator==(const TerminalModes&) const = default;
+};
+
+// Shows the modes in a test's failure message.
+void PrintTo(const TerminalModes& modes, std::ostream* out);
+
+// The modes a fresh terminal is left in after receiving `bytes`.
+TerminalModes modes_after(std::string_view bytes);
 
 // One cell of the emulated screen.
 struct ScreenCell {
@@ -35,6 +61,9 @@ struct ScreenCell {
   bool italic = false;
   bool reverse = false;
 };
+
+// The terminal emulator behind a session.
+struct Emulator;
 
 class PtySession {
  public:
@@ -64,13 +93,24 @@ class PtySession {
   // Waits for the program to end; its exit status, or none when it was killed by a
   // signal or did not end in time.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = 30s);
+  // The signal that ended the program, once `wait_exit` has seen it end by one.
+  std::optional<int> ending_signal() const { return ending_signal_; }
+
+  // Sends `signal_number` to the program's process group, the terminal's foreground one.
+  void send_signal(int signal_number);
+  // Reads output until the program has stopped; false when it did not in time.
+  bool wait_stopped(std::chrono::milliseconds timeout = 20s);
+  // Everything the program wrote to its standard output pipe; once it has ended.
+  std::string piped_output();
 
   // Every byte the program wrote, in order.
   const std::string& output() const { return output_; }
+  // The emulated terminal's modes now.
+  const TerminalModes& modes() const;
   // True while the emulated terminal shows the alternate screen.
-  bool alternate_screen() const { return altscreen_; }
+  bool alternate_screen() const { return modes().alternate_screen; }
   // True while the program's cursor is visible.
-  bool cursor_visible() const { return cursor_visible_; }
+  bool cursor_visible() const { return modes().cursor_visible; }
   // True when the pseudo-terminal is back in line mode with echo (cooked, not raw).
   bool terminal_cooked() const;
 
@@ -79,18 +119,14 @@ class PtySession {
   // Feeds whatever output arrives within `wait` to the emulator; false at end of output.
   bool pump(std::chrono::milliseconds wait);
 
-  struct Emulator;
   std::unique_ptr<Emulator> emulator_;
   int master_ = -1;
+  int output_pipe_ = -1;  // the read end, with StandardOutput::Pipe
   pid_t child_ = -1;
   std::optional<int> exit_status_;
+  std::optional<int> ending_signal_;
   bool exited_ = false;
   std::string output_;
-  bool altscreen_ = false;
-  bool cursor_visible_ = true;
-  std::uint64_t damage_count_ = 0;
-
-  friend struct EmulatorCallbacks;
 };
 
 // The outcome of a program run with plain pipes, for the command-line words.

@@ -17,3 +17,8 @@ inkra_test(e2e_program_tests
 include(${CMAKE_CURRENT_LIST_DIR}/editor_scenarios.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/stats_scenarios.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/update_scenarios.cmake OPTIONAL)
+
+# The console given back whichever way the program ends or stops.
+inkra_test(e2e_console_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/console_restore_test.cpp
+  LINKS inkra_program_fixture)

@@ -13,8 +13,13 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <new>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include "platform/console_guard.h"
 
 namespace inkra::platform {
 namespace {
@@ -118,45 +123,155 @@ TEST_F(ConsoleTest, SizeIsTheOutputTerminalsWindowSize) {
   EXPECT_EQ(console_size(), (ConsoleSize{0, 0}));
 }
 
-TEST_F(ConsoleTest, RestoresTheConsoleWhenTheProgramIsTerminated) {
-  const std::string full_screen = std::string(sequence::ENTER_ALTERNATE_SCREEN) +
-                                  std::string(sequence::ENABLE_MOUSE_CAPTURE) +
-                                  std::string(sequence::HIDE_CURSOR);
-  const std::string restore = std::string(sequence::LEAVE_ALTERNATE_SCREEN) +
-                              std::string(sequence::DISABLE_MOUSE_CAPTURE) +
-                              std::string(sequence::SHOW_CURSOR);
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (const auto part : parts) out += part;
+  return out;
+}
+
+// What a full-screen start writes, and what giving the console back writes: the steps
+// undone in reverse.
+const std::string FULL_SCREEN = concat(
+    {sequence::ENTER_ALTERNATE_SCREEN, sequence::ENABLE_MOUSE_CAPTURE, sequence::HIDE_CURSOR});
+const std::string RESTORE = concat(
+    {sequence::SHOW_CURSOR, sequence::DISABLE_MOUSE_CAPTURE, sequence::LEAVE_ALTERNATE_SCREEN});
+
+volatile int stack_depth_limit = 1 << 30;
+
+// Recurses until the stack runs out.
+int exhaust_stack(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  return depth < stack_depth_limit ? exhaust_stack(depth + 1) + frame[0] : 0;
+}
+
+TEST_F(ConsoleTest, GuardSwitchesOnInOrderAndGivesBackInReverse) {
+  const termios found = settings();
+  {
+    ConsoleGuard console;
+    ASSERT_TRUE(console.enter_full_screen());
+    EXPECT_EQ(output(), FULL_SCREEN);
+    EXPECT_EQ(settings().c_lflag & (ICANON | ECHO), 0u);
+    ASSERT_TRUE(console.restore());
+    EXPECT_EQ(output(), RESTORE);
+    EXPECT_TRUE(same_settings(settings(), found));
+  }
+  EXPECT_EQ(output(), "") << "a guard given back has nothing left to undo";
+
+  {
+    ConsoleGuard console;
+    ASSERT_TRUE(console.enter_full_screen());
+  }
+  EXPECT_EQ(output(), FULL_SCREEN + RESTORE) << "leaving the scope gives the console back";
+  EXPECT_TRUE(same_settings(settings(), found));
+}
+
+TEST_F(ConsoleTest, AFailedStepUndoesTheStepsDoneBeforeIt) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  set_console_fds({slave_, ends[0]});  // the read end: raw mode works, writing fails
+  const termios found = settings();
+  {
+    ConsoleGuard console;
+    const Status on = console.enter_full_screen();
+    ASSERT_FALSE(on);
+    EXPECT_EQ(on.error().chain(), (std::vector<std::string>{"Failed to enter the alternate screen",
+                                                            std::strerror(EBADF)}));
+    EXPECT_TRUE(same_settings(settings(), found));
+    // A step recorded as on would have to be written off, which fails on this output.
+    EXPECT_TRUE(console.restore()) << "nothing is left on";
+  }
+  set_console_fds({slave_, slave_});
+  close(ends[0]);
+  close(ends[1]);
+}
+
+TEST_F(ConsoleTest, EndingAndCrashingGiveTheConsoleBackFirst) {
   const struct {
-    int signal_number;
-    bool cursor_hidden_by_drawing;  // the hide written as plain output, not by hide_cursor
-  } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGQUIT, false}, {SIGTERM, true}};
+    const char* name;
+    int signal_number;  // the signal the program ends with
+    std::function<void()> end_the_program;
+  } cases[] = {
+      {"SIGTERM", SIGTERM, [] { raise(SIGTERM); }},
+      {"SIGHUP", SIGHUP, [] { raise(SIGHUP); }},
+      {"SIGQUIT", SIGQUIT, [] { raise(SIGQUIT); }},
+      {"SIGINT", SIGINT, [] { raise(SIGINT); }},
+      {"SIGUSR1", SIGUSR1, [] { raise(SIGUSR1); }},
+      {"SIGUSR2", SIGUSR2, [] { raise(SIGUSR2); }},
+      {"SIGALRM", SIGALRM, [] { raise(SIGALRM); }},
+      {"SIGSEGV", SIGSEGV, [] { raise(SIGSEGV); }},
+      {"SIGBUS", SIGBUS, [] { raise(SIGBUS); }},
+      {"SIGFPE", SIGFPE, [] { raise(SIGFPE); }},
+      {"SIGILL", SIGILL, [] { raise(SIGILL); }},
+      {"SIGABRT", SIGABRT, [] { raise(SIGABRT); }},
+      {"stack overflow", SIGSEGV, [] { exhaust_stack(0); }},
+      {"uncaught exception", SIGABRT, [] { std::thread([] { throw std::bad_alloc(); }).join(); }},
+      // With the abort signal's handler out of the way, the termination handler alone
+      // gives the console back.
+      {"uncaught exception, abort signal ignored", SIGABRT,
+       [] {
+         signal(SIGABRT, SIG_IGN);
+         std::thread([] { throw std::bad_alloc(); }).join();
+       }},
+      // The drawing may show and hide the cursor itself: it is shown whatever it did last.
+      {"cursor hidden by a drawing", SIGTERM,
+       [] {
+         (void)write_console(sequence::SHOW_CURSOR);
+         (void)write_console(sequence::HIDE_CURSOR);
+         raise(SIGTERM);
+       }},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const termios found = settings();
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-      // The child reports only through how it ends; SIGQUIT must leave no core file.
+      // The child reports only through how it ends, and leaves no core file.
       const rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
-      const auto hide = [&] {
-        return c.cursor_hidden_by_drawing ? write_console(sequence::HIDE_CURSOR) : hide_cursor();
-      };
-      if (!enable_raw_mode() || !enter_alternate_screen() || !enable_mouse_capture() || !hide()) {
-        _exit(2);
-      }
-      raise(c.signal_number);
+      ConsoleGuard console;
+      if (!console.enter_full_screen()) _exit(2);
+      c.end_the_program();
       _exit(3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << c.signal_number << " status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), c.signal_number);
-    EXPECT_TRUE(same_settings(settings(), found)) << "signal " << c.signal_number;
+    EXPECT_TRUE(same_settings(settings(), found));
     const std::string written = output();
-    EXPECT_TRUE(written.ends_with(restore)) << "signal " << c.signal_number;
-    if (!c.cursor_hidden_by_drawing) {
-      EXPECT_EQ(written, full_screen + restore) << "signal " << c.signal_number;
-    }
+    EXPECT_TRUE(written.starts_with(FULL_SCREEN));
+    EXPECT_TRUE(written.ends_with(RESTORE));
   }
+}
+
+TEST_F(ConsoleTest, AStopGivesTheConsoleBackAndContinuingTakesItAgain) {
+  const termios found = settings();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // A group of its own below a parent of the same session: not orphaned, so it stops.
+    setpgid(0, 0);
+    ConsoleGuard console;
+    if (!console.enter_full_screen()) _exit(2);
+    raise(SIGTSTP);
+    termios now{};
+    const bool raw_again = tcgetattr(slave_, &now) == 0 && (now.c_lflag & ICANON) == 0;
+    const bool resumed_once = take_console_resumed() && !take_console_resumed();
+    _exit(raw_again && resumed_once ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+  EXPECT_TRUE(same_settings(settings(), found));
+  EXPECT_EQ(output(), FULL_SCREEN + RESTORE);
+
+  ASSERT_EQ(kill(child, SIGCONT), 0);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "raw mode again, and the resume seen once";
+  EXPECT_EQ(output(), FULL_SCREEN);
 }
 
 // Descriptors other than a terminal, to provoke the system's refusals.

@@ -9,7 +9,7 @@ function(inkra_layer_target target layer)
   set_property(GLOBAL APPEND PROPERTY INKRA_LAYER_TARGETS ${target})
 endfunction()
 
-# Appends to `out` the layers of the first-party targets among `links`; a link that
+# Sets `out` to the layers of the first-party targets among `links`; a link that
 # only reaches the linker ($<LINK_ONLY:...>) is left out when `public_only` is set.
 function(_inkra_linked_layers out links public_only)
   set(layers)

@@ -32,8 +32,8 @@ class Error {
   std::vector<std::string> chain_;
 };
 
-// The value of a fallible operation, or why it failed. Discarding one fails the build, so
-// no error goes unseen.
+// The value of a fallible operation, or why it failed. Discarding one is a warning (an
+// error where warnings are errors, as in CI), so no failure goes unseen.
 template <class T>
 class [[nodiscard]] Result : public tl::expected<T, Error> {
  public:

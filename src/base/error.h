@@ -32,9 +32,19 @@ class Error {
   std::vector<std::string> chain_;
 };
 
+// The value of a fallible operation, or why it failed. Discarding one is a warning (an
+// error where warnings are errors, as in CI), so no failure goes unseen.
 template <class T>
-using Result = tl::expected<T, Error>;
-using Status = tl::expected<void, Error>;
+class [[nodiscard]] Result : public tl::expected<T, Error> {
+ public:
+  using tl::expected<T, Error>::expected;
+  Result() = default;
+  // Takes the plain results that tl::expected's own operations (`map`, ...) return.
+  Result(tl::expected<T, Error> result) : tl::expected<T, Error>(std::move(result)) {}
+};
+
+// The outcome of a fallible operation that yields no value.
+using Status = Result<void>;
 
 // The failed result of a fresh error with no cause.
 inline tl::unexpected<Error> fail(std::string message) {

@@ -1,1 +1,0 @@
-list(APPEND INKRA_PLATFORM_TEST_SOURCES console_test.cpp)

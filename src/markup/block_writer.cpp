@@ -144,14 +144,54 @@ Reach marker_reach(int kind, std::string_view text) {
   return text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
 }
 
-// A raw HTML block made of `html`, or nothing when CommonMark would not read it as one.
-std::optional<Block> html_block(std::string html) {
-  html = trimmed_line_ends(std::move(html));
+// The element names whose content keeps every character of white space, or is not HTML
+// at all: a line feed added after their start tag would change it.
+bool keeps_leading_white_space(const GumboNode& node) {
+  for (std::string_view name : {"pre", "textarea", "listing", "script", "style", "xmp",
+                                "plaintext", "iframe", "noembed", "noframes", "title"}) {
+    if (is_html_element(node, name)) return true;
+  }
+  return false;
+}
+
+std::string_view source_start_tag(const GumboNode& node) {
+  if (!is_element(node) || node.v.element.original_tag.data == nullptr) return {};
+  return {node.v.element.original_tag.data, node.v.element.original_tag.length};
+}
+
+// The node as HTML for a block, its trailing line ends dropped; with `break_after_start`,
+// a line feed follows its start tag.
+std::string block_html(const GumboNode& node, BlankLines blank_lines, bool break_after_start) {
+  std::string html;
+  append_html(html, node, blank_lines);
+  if (break_after_start) html.insert(source_start_tag(node).size(), "\n");
+  return trimmed_line_ends(std::move(html));
+}
+
+// A raw HTML block made of `node`, or nothing when CommonMark would not read it as one.
+// With `own_line`, an element whose HTML opens no block as it stands gets a line feed
+// after its start tag, which makes that tag open one (kind 7); the line feed is white
+// space that HTML collapses there.
+std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
+  std::string html = block_html(node, BlankLines::Keep, false);
   int kind = html_block_kind(html);
+  bool break_after_start = false;
+  std::string_view start = source_start_tag(node);
+  if (kind == 0 && own_line && !start.empty() && html.starts_with(start) &&
+      html.size() > start.size() && !keeps_leading_white_space(node)) {
+    std::string broken = block_html(node, BlankLines::Keep, true);
+    if (html_block_kind(broken) == 7) {
+      kind = 7;
+      break_after_start = true;
+      html = std::move(broken);
+    }
+  }
   if (kind == 0) return std::nullopt;
-  if (kind >= 6) html = without_blank_lines(html);
-  Reach reach = kind >= 6 ? Reach::Lines : marker_reach(kind, html);
-  return Block{std::move(html), Kind::Html, 0, kind, reach};
+  if (kind < 6) return Block{std::move(html), Kind::Html, 0, kind, marker_reach(kind, html)};
+  if (has_blank_line(html)) {
+    html = without_blank_lines(block_html(node, BlankLines::Avoid, break_after_start));
+  }
+  return Block{std::move(html), Kind::Html, 0, kind, Reach::Lines};
 }
 
 // Appends a node the source wrote inside the HTML block before it; false when the block
@@ -162,7 +202,7 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   bool until_blank_line = block.html_kind >= 6;
   if (until_blank_line && without_blank_lines(space) != space) return false;
   std::string addition = space;
-  append_html(addition, node);
+  append_html(addition, node, until_blank_line ? BlankLines::Avoid : BlankLines::Keep);
   addition = trimmed_line_ends(std::move(addition));
   if (before == Reach::Line && addition.find('\n') != std::string::npos) return false;
   if (!until_blank_line && before == Reach::Lines) {
@@ -297,20 +337,26 @@ class BlockWriter {
   }
 
  private:
-  static std::optional<Block> inline_run(const Nodes& run) {
+  std::optional<Block> inline_run(const Nodes& run) {
     bool solid = std::any_of(run.begin(), run.end(),
                              [](const GumboNode* node) { return !is_whitespace(*node); });
     if (!solid) return std::nullopt;
-    return Block{inline_markdown(run, LineFeeds::SoftBreak), Kind::Paragraph};
+    return Block{faithful_text(run, LineFeeds::SoftBreak), Kind::Paragraph};
+  }
+
+  // The inline Markdown of `nodes`; when no Markdown reproduces them, the whole
+  // conversion is marked as failed.
+  std::string faithful_text(std::span<const GumboNode* const> nodes, LineFeeds feeds) {
+    auto text = inline_markdown(nodes, feeds);
+    if (!text) faithful_ = false;
+    return text ? std::move(*text) : std::string();
   }
 
   // The HTML block that `node` opens when it starts a line outside a paragraph, the way
   // CommonMark read it when it passed the node through.
   static std::optional<Block> opening_html_block(const GumboNode& node) {
     if (!is_element(node) && node.type != GUMBO_NODE_COMMENT) return std::nullopt;
-    std::string html;
-    append_html(html, node);
-    return html_block(std::move(html));
+    return html_block(node, true);
   }
 
   Block block(const GumboNode& node, Spacing spacing, Place place) {
@@ -318,10 +364,8 @@ class BlockWriter {
     if (spacing == Spacing::Loose) {
       if (auto wrapped = html_container(node)) return std::move(*wrapped);
     }
-    std::string html;
-    append_html(html, node);
-    if (auto raw = html_block(html)) return std::move(*raw);
-    return Block{inline_markdown(Nodes{&node}, LineFeeds::SoftBreak), Kind::Paragraph};
+    if (auto raw = html_block(node)) return std::move(*raw);
+    return Block{faithful_text(Nodes{&node}, LineFeeds::SoftBreak), Kind::Paragraph};
   }
 
   std::optional<Block> markdown_block(const GumboNode& node, Place place) {
@@ -331,9 +375,14 @@ class BlockWriter {
     }
     if (attribute_count(node) != 0) return std::nullopt;
     if (is_html_element(node, "p")) {
-      std::string text = inline_markdown(children(node), LineFeeds::SoftBreak);
-      if (text.empty()) return std::nullopt;
-      return Block{std::move(text), Kind::Paragraph};
+      // A paragraph whose Markdown would open an HTML block, or holds what Markdown
+      // cannot write, stays HTML itself.
+      auto text = inline_markdown(children(node), LineFeeds::SoftBreak);
+      if (!text || text->empty() || html_block_kind(*text) != 0 ||
+          later_line_opens_html_block(*text)) {
+        return std::nullopt;
+      }
+      return Block{std::move(*text), Kind::Paragraph};
     }
     if (int level = heading_level(node)) return heading(node, level);
     if (is_html_element(node, "pre")) return code_block(node);
@@ -353,12 +402,15 @@ class BlockWriter {
   std::optional<Block> heading(const GumboNode& node, int level) {
     Nodes content = children(node);
     if (level <= 2) {
-      std::string lines = inline_markdown(content, LineFeeds::SoftBreak);
-      if (lines.find('\n') != std::string::npos) {
-        return Block{lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
+      auto lines = inline_markdown(content, LineFeeds::SoftBreak);
+      if (!lines) return std::nullopt;
+      if (lines->find('\n') != std::string::npos && !later_line_opens_html_block(*lines)) {
+        return Block{*lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
       }
     }
-    std::string text = protect_closing_hashes(inline_markdown(content, LineFeeds::Reference));
+    auto one_line = inline_markdown(content, LineFeeds::Reference);
+    if (!one_line) return std::nullopt;
+    std::string text = protect_closing_hashes(std::move(*one_line));
     std::string marks(static_cast<std::size_t>(level), '#');
     return Block{text.empty() ? marks : marks + " " + text, Kind::Heading};
   }
@@ -430,13 +482,22 @@ class BlockWriter {
     out += "\n\n" + end;
     return Block{std::move(out), Kind::Html, 0, end_kind, Reach::Lines};
   }
+
+ public:
+  // False once some node could not be written faithfully.
+  bool faithful() const { return faithful_; }
+
+ private:
+  bool faithful_ = true;
 };
 
 }  // namespace
 
-std::string document_markdown(std::span<GumboNode* const> nodes) {
+std::optional<std::string> document_markdown(std::span<GumboNode* const> nodes) {
   Nodes top = flattened(Nodes(nodes.begin(), nodes.end()));
-  std::string out = BlockWriter().container(top, Spacing::Loose, false);
+  BlockWriter writer;
+  std::string out = writer.container(top, Spacing::Loose, false);
+  if (!writer.faithful()) return std::nullopt;
   if (!out.empty()) out += '\n';
   return out;
 }

@@ -157,4 +157,49 @@ int html_block_kind(std::string_view text) {
   return only_space_to_line_end(line, tag) ? 7 : 0;
 }
 
+bool later_line_opens_html_block(std::string_view text) {
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
+       feed = text.find('\n', feed + 1)) {
+    std::size_t start = feed + 1;
+    for (int blanks = 0; blanks < 3 && start < text.size() && text[start] == ' '; ++blanks) {
+      ++start;
+    }
+    if (start < text.size() && text[start] == '<') {
+      int kind = html_block_kind(text.substr(start));
+      if (kind >= 1 && kind <= 6) return true;
+    }
+  }
+  return false;
+}
+
+bool has_blank_line(std::string_view text) {
+  // CommonMark ends a line at a line feed, a carriage return or both together.
+  for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;) {
+    std::size_t after = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    std::size_t next = text.find_first_not_of(" \t", after);
+    if (next == std::string_view::npos) return false;
+    if (text[next] == '\n' || text[next] == '\r') return true;
+    end = text.find_first_of("\r\n", next);
+  }
+  return false;
+}
+
+bool is_inline_markup_declaration(std::string_view text) {
+  if (text.size() < 2 || text[0] != '<' || text[1] == '/') return false;
+  auto ends_once_with = [text](std::size_t from, std::string_view end) {
+    return text.size() >= from + end.size() && text.ends_with(end) &&
+           text.find(end, from) == text.size() - end.size();
+  };
+  if (text.starts_with("<!--")) {
+    std::string_view body = text.size() >= 7 ? text.substr(4, text.size() - 7) : "";
+    return text.size() >= 7 && text.ends_with("-->") && !body.starts_with('>') &&
+           !body.starts_with("->") && !body.ends_with('-') &&
+           body.find("--") == std::string_view::npos;
+  }
+  if (text.starts_with("<![CDATA[")) return ends_once_with(9, "]]>");
+  if (text.starts_with("<?")) return ends_once_with(2, "?>");
+  if (text.size() > 2 && text[1] == '!' && is_ascii_alpha(text[2])) return ends_once_with(2, ">");
+  return false;
+}
+
 }  // namespace inkra::markup::detail

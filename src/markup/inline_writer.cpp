@@ -158,6 +158,9 @@ class InlineWriter {
  public:
   explicit InlineWriter(LineFeeds feeds) : feeds_(feeds) {}
 
+  // False once a node was met that no Markdown or inline HTML reproduces.
+  bool faithful() const { return faithful_; }
+
   std::string block_text(std::span<const GumboNode* const> nodes) {
     std::string out = sequence(nodes, LINE_EDGE);
     while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\n')) {
@@ -222,7 +225,11 @@ class InlineWriter {
         append_text(out.text, node.v.text.text, position_, feeds_, before_element);
         return out;
       case GUMBO_NODE_COMMENT:
-        append_html(out.text, node);
+        if (auto comment = inline_comment(node)) {
+          out.text = std::move(*comment);
+        } else {
+          faithful_ = false;
+        }
         position_.at_line_start = false;
         return out;
       case GUMBO_NODE_ELEMENT:
@@ -324,12 +331,17 @@ class InlineWriter {
 
   LineFeeds feeds_;
   LinePosition position_;
+  bool faithful_ = true;
 };
 
 }  // namespace
 
-std::string inline_markdown(std::span<const GumboNode* const> nodes, LineFeeds feeds) {
-  return InlineWriter(feeds).block_text(nodes);
+std::optional<std::string> inline_markdown(std::span<const GumboNode* const> nodes,
+                                           LineFeeds feeds) {
+  InlineWriter writer(feeds);
+  std::string text = writer.block_text(nodes);
+  if (!writer.faithful()) return std::nullopt;
+  return text;
 }
 
 }  // namespace inkra::markup::detail

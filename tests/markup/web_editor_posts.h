@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace inkra::markup::testing {
+
+// A named post body as another editor or platform stores it.
+struct WebEditorPost {
+  std::string_view name;
+  std::string_view html;
+};
+
+// HTML the way block editors, rich-text editors, static-site generators and pasted
+// documents write it: pretty-printed, commented, highlighted, full of entities and of
+// characters that mean something in Markdown.
+std::span<const WebEditorPost> web_editor_posts();
+
+}  // namespace inkra::markup::testing

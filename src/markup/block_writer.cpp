@@ -275,7 +275,7 @@ std::optional<Block> code_block(const GumboNode& pre) {
     language = value.substr(9);
   }
   auto content = text_content(code);
-  if (!content) return std::nullopt;
+  if (!content || has_unwritable_character(*content)) return std::nullopt;
   if (!content->empty() && content->back() != '\n') *content += '\n';
   char fence_char = language.find('`') == std::string::npos ? '`' : '~';
   std::string fence(std::max<std::size_t>(3, longest_run(*content, fence_char) + 1), fence_char);
@@ -341,7 +341,11 @@ class BlockWriter {
     bool solid = std::any_of(run.begin(), run.end(),
                              [](const GumboNode* node) { return !is_whitespace(*node); });
     if (!solid) return std::nullopt;
-    return Block{faithful_text(run, LineFeeds::SoftBreak), Kind::Paragraph};
+    std::string text = faithful_text(run, LineFeeds::SoftBreak);
+    // Text outside a paragraph element has no tag to stay inside when its Markdown
+    // would open an HTML block.
+    if (html_block_kind(text) != 0 || later_line_opens_html_block(text)) faithful_ = false;
+    return Block{std::move(text), Kind::Paragraph};
   }
 
   // The inline Markdown of `nodes`; when no Markdown reproduces them, the whole
@@ -356,7 +360,15 @@ class BlockWriter {
   // CommonMark read it when it passed the node through.
   static std::optional<Block> opening_html_block(const GumboNode& node) {
     if (!is_element(node) && node.type != GUMBO_NODE_COMMENT) return std::nullopt;
-    return html_block(node, true);
+    if (auto block = html_block(node, true)) return block;
+    // What the parser read as a comment from a form that opens no block (`</#x>`)
+    // opens one in the comment's own form.
+    if (node.type != GUMBO_NODE_COMMENT) return std::nullopt;
+    auto comment = inline_comment(node);
+    int kind = comment ? html_block_kind(*comment) : 0;
+    if (kind == 0) return std::nullopt;
+    Reach reach = marker_reach(kind, *comment);
+    return Block{std::move(*comment), Kind::Html, 0, kind, reach};
   }
 
   Block block(const GumboNode& node, Spacing spacing, Place place) {

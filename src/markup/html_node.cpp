@@ -297,11 +297,22 @@ void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines
   }
   const GumboText& text = node.v.text;
   if (text.original_text.length > 0) {
+    std::string_view original = piece(text.original_text);
+    // A text ending in "<" or "</" did so at the end of the HTML, where a line feed
+    // that Markdown adds after a block would make a comment of "</".
+    bool open_angle = node.type != GUMBO_NODE_COMMENT && !is_raw_text_parent(node) &&
+                      (original.ends_with('<') || original.ends_with("</"));
+    std::string_view slash = open_angle && original.ends_with('/') ? "/" : "";
+    if (open_angle) original.remove_suffix(1 + slash.size());
     if (blank_lines == BlankLines::Avoid && node.type != GUMBO_NODE_COMMENT &&
         is_preformatted(node)) {
-      append_without_blank_lines(out, piece(text.original_text));
+      append_without_blank_lines(out, original);
     } else {
-      out += piece(text.original_text);
+      out += original;
+    }
+    if (open_angle) {
+      out += "&lt;";
+      out += slash;
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/utf8.h"
 #include "markup/ascii.h"
 
 namespace inkra::markup::detail {
@@ -180,6 +181,24 @@ bool has_blank_line(std::string_view text) {
     if (next == std::string_view::npos) return false;
     if (text[next] == '\n' || text[next] == '\r') return true;
     end = text.find_first_of("\r\n", next);
+  }
+  return false;
+}
+
+bool has_unwritable_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20) {
+      if (byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') return true;
+      continue;
+    }
+    if (byte == 0x7F) return true;
+    // Only these lead bytes start a C1 control or a noncharacter.
+    if (byte != 0xC2 && byte != 0xEF && (byte < 0xF0 || byte > 0xF4)) continue;
+    char32_t c = utf8::decode(text, i).code_point;
+    if ((c >= 0x80 && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) {
+      return true;
+    }
   }
   return false;
 }

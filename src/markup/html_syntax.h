@@ -29,6 +29,11 @@ bool later_line_opens_html_block(std::string_view text);
 // which ends a paragraph or an HTML block of kind 6 or 7.
 bool has_blank_line(std::string_view text);
 
+// True when `text` holds a character that HTML reads as U+FFFD when it stands in the
+// source as itself (C0 and C1 controls other than white space, noncharacters): only a
+// character reference keeps it, and CommonMark writes its text unreferenced.
+bool has_unwritable_character(std::string_view text);
+
 // True when CommonMark reads the whole of `text` as one inline comment, processing
 // instruction, declaration or CDATA section.
 bool is_inline_markup_declaration(std::string_view text);

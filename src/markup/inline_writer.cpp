@@ -6,6 +6,7 @@
 
 #include "base/utf8.h"
 #include "markup/html_node.h"
+#include "markup/html_syntax.h"
 
 namespace inkra::markup::detail {
 namespace {
@@ -222,6 +223,7 @@ class InlineWriter {
       case GUMBO_NODE_TEXT:
       case GUMBO_NODE_WHITESPACE:
       case GUMBO_NODE_CDATA:
+        if (has_unwritable_character(node.v.text.text)) faithful_ = false;
         append_text(out.text, node.v.text.text, position_, feeds_, before_element);
         return out;
       case GUMBO_NODE_COMMENT:
@@ -260,9 +262,19 @@ class InlineWriter {
     return raw(node, content);
   }
 
+  // The element as inline HTML around its content's Markdown. CommonMark reads a tag
+  // it does not accept as text, so a tag that cannot be written in an accepted form
+  // makes the text unfaithful; an end tag can always be written plainly.
   std::string raw(const GumboNode& node, const std::string& content) {
     position_.at_line_start = false;
-    return start_tag(node) + content + end_tag(node);
+    std::string start = start_tag(node);
+    if (!start.empty() && open_tag_length(start) != start.size()) faithful_ = false;
+    std::string end = end_tag(node);
+    if (!end.empty() && closing_tag_length(end) != end.size()) {
+      end = "</" + element_name(node) + ">";
+      if (closing_tag_length(end) != end.size()) faithful_ = false;
+    }
+    return start + content + end;
   }
 
   std::string element(const GumboNode& node) {
@@ -292,7 +304,7 @@ class InlineWriter {
 
   std::optional<std::string> code(const GumboNode& node) {
     auto content = text_content(node);
-    if (!content) return std::nullopt;
+    if (!content || has_unwritable_character(*content)) return std::nullopt;
     auto span = code_span(*content);
     if (span) position_.at_line_start = false;
     return span;

@@ -141,7 +141,9 @@ Reach marker_reach(int kind, std::string_view text) {
     length = marker.size();
   }
   if (end == std::string::npos) return Reach::Lines;
-  return text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
+  // CommonMark ends a line at a carriage return as well.
+  return text.find_first_of("\r\n", end + length) == std::string::npos ? Reach::Line
+                                                                         : Reach::None;
 }
 
 // The element names whose content keeps every character of white space, or is not HTML
@@ -204,7 +206,7 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   std::string addition = space;
   append_html(addition, node, until_blank_line ? BlankLines::Avoid : BlankLines::Keep);
   addition = trimmed_line_ends(std::move(addition));
-  if (before == Reach::Line && addition.find('\n') != std::string::npos) return false;
+  if (before == Reach::Line && addition.find_first_of("\r\n") != std::string::npos) return false;
   if (!until_blank_line && before == Reach::Lines) {
     // An end marker may straddle the join: look at the old text's last few bytes too.
     constexpr std::size_t LONGEST_MARKER = 11;
@@ -341,19 +343,18 @@ class BlockWriter {
     bool solid = std::any_of(run.begin(), run.end(),
                              [](const GumboNode* node) { return !is_whitespace(*node); });
     if (!solid) return std::nullopt;
-    std::string text = faithful_text(run, LineFeeds::SoftBreak);
-    // Text outside a paragraph element has no tag to stay inside when its Markdown
-    // would open an HTML block.
-    if (html_block_kind(text) != 0 || later_line_opens_html_block(text)) faithful_ = false;
-    return Block{std::move(text), Kind::Paragraph};
+    return paragraph(run);
   }
 
-  // The inline Markdown of `nodes`; when no Markdown reproduces them, the whole
-  // conversion is marked as failed.
-  std::string faithful_text(std::span<const GumboNode* const> nodes, LineFeeds feeds) {
-    auto text = inline_markdown(nodes, feeds);
-    if (!text) faithful_ = false;
-    return text ? std::move(*text) : std::string();
+  // A paragraph of the inline Markdown of `nodes`. There is no paragraph element to keep
+  // as HTML instead, so when no Markdown reproduces the nodes, or the text would open an
+  // HTML block, the whole conversion is marked as failed.
+  Block paragraph(std::span<const GumboNode* const> nodes) {
+    auto text = inline_markdown(nodes, LineFeeds::SoftBreak);
+    if (!text || html_block_kind(*text) != 0 || later_line_opens_html_block(*text)) {
+      faithful_ = false;
+    }
+    return Block{text ? std::move(*text) : std::string(), Kind::Paragraph};
   }
 
   // The HTML block that `node` opens when it starts a line outside a paragraph, the way
@@ -377,7 +378,7 @@ class BlockWriter {
       if (auto wrapped = html_container(node)) return std::move(*wrapped);
     }
     if (auto raw = html_block(node)) return std::move(*raw);
-    return Block{faithful_text(Nodes{&node}, LineFeeds::SoftBreak), Kind::Paragraph};
+    return paragraph(Nodes{&node});
   }
 
   std::optional<Block> markdown_block(const GumboNode& node, Place place) {

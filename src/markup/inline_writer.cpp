@@ -209,12 +209,13 @@ class InlineWriter {
     return out;
   }
 
-  std::string inner(const GumboNode& node) {
-    position_.at_line_start = false;
+  // The Markdown of the element's children; `opened` tells that something (a tag, a
+  // delimiter) was written before them on their line. The line position after them is
+  // kept for what follows.
+  std::string inner(const GumboNode& node, bool opened = true) {
+    if (opened) position_.at_line_start = false;
     std::vector<const GumboNode*> nodes(children_of(node).begin(), children_of(node).end());
-    std::string out = sequence(nodes, DELIMITER_EDGE);
-    position_.at_line_start = false;
-    return out;
+    return sequence(nodes, DELIMITER_EDGE);
   }
 
   Piece piece(const GumboNode& node, bool before_element) {
@@ -243,6 +244,8 @@ class InlineWriter {
     if (is_emphasis(node)) {
       out.emphasis = &node;
       out.text = inner(node);
+      // A closing delimiter or end tag follows.
+      position_.at_line_start = false;
       return out;
     }
     out.text = element(node);
@@ -266,15 +269,33 @@ class InlineWriter {
   // it does not accept as text, so a tag that cannot be written in an accepted form
   // makes the text unfaithful; an end tag can always be written plainly.
   std::string raw(const GumboNode& node, const std::string& content) {
-    position_.at_line_start = false;
+    return opening(node) + content + closing(node);
+  }
+
+  // The element with its children's Markdown between its tags.
+  std::string raw(const GumboNode& node) {
+    std::string start = opening(node);
+    std::string content = inner(node, !start.empty());
+    return start + content + closing(node);
+  }
+
+  std::string opening(const GumboNode& node) {
     std::string start = start_tag(node);
-    if (!start.empty() && open_tag_length(start) != start.size()) faithful_ = false;
+    if (start.empty()) return start;
+    if (open_tag_length(start) != start.size()) faithful_ = false;
+    position_.at_line_start = false;
+    return start;
+  }
+
+  std::string closing(const GumboNode& node) {
     std::string end = end_tag(node);
-    if (!end.empty() && closing_tag_length(end) != end.size()) {
+    if (end.empty()) return end;
+    if (closing_tag_length(end) != end.size()) {
       end = "</" + element_name(node) + ">";
       if (closing_tag_length(end) != end.size()) faithful_ = false;
     }
-    return start + content + end;
+    position_.at_line_start = false;
+    return end;
   }
 
   std::string element(const GumboNode& node) {
@@ -284,7 +305,7 @@ class InlineWriter {
       position_.first_line = false;
       return "\\\n";
     }
-    if (left_open(node)) return raw(node, inner(node));
+    if (left_open(node)) return raw(node);
     if (is_html_element(node, "code") && attribute_count(node) == 0) {
       if (auto span = code(node)) return *span;
     }
@@ -299,7 +320,7 @@ class InlineWriter {
         has_only_attributes(node, {"src", "alt", "title"})) {
       if (auto written = image(node)) return *written;
     }
-    return raw(node, inner(node));
+    return raw(node);
   }
 
   std::optional<std::string> code(const GumboNode& node) {
@@ -326,6 +347,7 @@ class InlineWriter {
     auto destination = link_destination(href);
     if (!destination) return std::nullopt;
     std::string out = "[" + inner(node) + "](" + *destination;
+    position_.at_line_start = false;
     if (title != nullptr) out += " " + link_title(title);
     return out + ")";
   }

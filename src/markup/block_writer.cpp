@@ -189,7 +189,10 @@ std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
     }
   }
   if (kind == 0) return std::nullopt;
-  if (kind < 6) return Block{std::move(html), Kind::Html, 0, kind, marker_reach(kind, html)};
+  if (kind < 6) {
+    Reach reach = marker_reach(kind, html);
+    return Block{std::move(html), Kind::Html, 0, kind, reach};
+  }
   if (has_blank_line(html)) {
     html = without_blank_lines(block_html(node, BlankLines::Avoid, break_after_start));
   }

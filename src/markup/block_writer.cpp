@@ -146,16 +146,6 @@ Reach marker_reach(int kind, std::string_view text) {
                                                                          : Reach::None;
 }
 
-// The element names whose content keeps every character of white space, or is not HTML
-// at all: a line feed added after their start tag would change it.
-bool keeps_leading_white_space(const GumboNode& node) {
-  for (std::string_view name : {"pre", "textarea", "listing", "script", "style", "xmp",
-                                "plaintext", "iframe", "noembed", "noframes", "title"}) {
-    if (is_html_element(node, name)) return true;
-  }
-  return false;
-}
-
 std::string_view source_start_tag(const GumboNode& node) {
   if (!is_element(node) || node.v.element.original_tag.data == nullptr) return {};
   return {node.v.element.original_tag.data, node.v.element.original_tag.length};
@@ -180,7 +170,7 @@ std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
   bool break_after_start = false;
   std::string_view start = source_start_tag(node);
   if (kind == 0 && own_line && !start.empty() && html.starts_with(start) &&
-      html.size() > start.size() && !keeps_leading_white_space(node)) {
+      html.size() > start.size() && !holds_verbatim_text(node)) {
     std::string broken = block_html(node, BlankLines::Keep, true);
     if (html_block_kind(broken) == 7) {
       kind = 7;

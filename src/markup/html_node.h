@@ -27,6 +27,11 @@ std::string element_name(const GumboNode& node);
 // True for an HTML element named `name` (lower case).
 bool is_html_element(const GumboNode& node, std::string_view name);
 
+// True for an element whose content keeps every character of white space as written or
+// is not read as HTML at all (pre, textarea, script, style...): Markdown cannot write it,
+// and a line feed added after its start tag would change it.
+bool holds_verbatim_text(const GumboNode& node);
+
 // True for an element the parser copied or reopened (formatting carried across a block):
 // the source never wrote it there, so the writer looks through it to its children.
 bool is_transparent(const GumboNode& node);

@@ -305,6 +305,8 @@ class InlineWriter {
       position_.first_line = false;
       return "\\\n";
     }
+    // Inside a paragraph its content would be read as Markdown.
+    if (holds_verbatim_text(node) && !children_of(node).empty()) faithful_ = false;
     if (left_open(node)) return raw(node);
     if (is_html_element(node, "code") && attribute_count(node) == 0) {
       if (auto span = code(node)) return *span;

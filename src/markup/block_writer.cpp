@@ -96,20 +96,23 @@ bool is_block_node(const GumboNode& node) {
 }
 
 // Removes blank lines, which would end an HTML block early; HTML collapses the white
-// space anyway. The text's first and last pieces join text around it and stay.
+// space anyway. The text's first and last pieces join text around it and stay. Lines
+// end as CommonMark ends them: at a line feed, a carriage return or both.
 std::string without_blank_lines(std::string_view html) {
   std::string out;
   std::size_t start = 0;
   while (true) {
-    std::size_t end = html.find('\n', start);
+    std::size_t end = html.find_first_of("\r\n", start);
+    std::size_t next = end == std::string_view::npos ? end
+                       : html.compare(end, 2, "\r\n") == 0 ? end + 2
+                                                            : end + 1;
     std::string_view line = html.substr(start, end == std::string_view::npos ? end : end - start);
     bool inner = start != 0 && end != std::string_view::npos;
-    if (!inner || line.find_first_not_of(" \t\r") != std::string_view::npos) {
-      out += line;
-      if (end != std::string_view::npos) out += '\n';
+    if (!inner || line.find_first_not_of(" \t") != std::string_view::npos) {
+      out += html.substr(start, next == std::string_view::npos ? next : next - start);
     }
     if (end == std::string_view::npos) return out;
-    start = end + 1;
+    start = next;
   }
 }
 

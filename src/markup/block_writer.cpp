@@ -33,7 +33,12 @@ struct Block {
   char marker = 0;    // the bullet or the ordered delimiter of a list
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
   Reach reach = Reach::None;
+  bool past_first_line = false;  // for HTML blocks, whether the text holds a line end
 };
+
+bool holds_line_end(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // The HTML block indented as its source line was (CommonMark keeps up to three blanks
 // before a tag in the block); other blocks unchanged.
@@ -189,7 +194,8 @@ std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
   if (has_blank_line(html)) {
     html = without_blank_lines(block_html(node, BlankLines::Avoid, break_after_start));
   }
-  return Block{std::move(html), Kind::Html, 0, kind, Reach::Lines};
+  bool past_first_line = holds_line_end(html);
+  return Block{std::move(html), Kind::Html, 0, kind, Reach::Lines, past_first_line};
 }
 
 // Appends a node the source wrote inside the HTML block before it; false when the block
@@ -202,7 +208,14 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   std::string addition = space;
   append_html(addition, node, until_blank_line ? BlankLines::Avoid : BlankLines::Keep);
   addition = trimmed_line_ends(std::move(addition));
-  if (before == Reach::Line && addition.find_first_of("\r\n") != std::string::npos) return false;
+  if (before == Reach::Line && holds_line_end(addition)) return false;
+  // A start tag opens a kind-7 block only when nothing but white space follows it on its
+  // line. Once the block has a second line, only the addition's text is read.
+  if (block.html_kind == 7 && !block.past_first_line) {
+    std::string_view first_line = std::string_view(addition).substr(0, addition.find_first_of("\r\n"));
+    if (first_line.find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  if (holds_line_end(addition)) block.past_first_line = true;
   if (!until_blank_line && before == Reach::Lines) {
     // An end marker may straddle the join: look at the old text's last few bytes too.
     constexpr std::size_t LONGEST_MARKER = 11;

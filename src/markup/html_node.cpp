@@ -68,14 +68,12 @@ std::string rebuilt_start_tag(const GumboNode& node) {
   return out;
 }
 
-// The tag as written, with the line breaks inside quoted values as character references
-// and white space holding line breaks between attributes as one blank: no blank line.
-std::string tag_without_blank_lines(std::string_view tag) {
-  if (!has_blank_line(tag)) return std::string(tag);
+// The tag as written on one line: line breaks inside quoted values as character
+// references, white space holding line breaks between attributes as one blank.
+std::string tag_on_one_line(std::string_view tag) {
   std::string out;
   char quote = 0;
-  for (std::size_t i = 0; i < tag.size(); ++i) {
-    char c = tag[i];
+  for (char c : tag) {
     if (quote == 0 && (c == '"' || c == '\'')) {
       quote = c;
     } else if (c == quote) {
@@ -90,6 +88,11 @@ std::string tag_without_blank_lines(std::string_view tag) {
     }
   }
   return out;
+}
+
+// The tag as written when that holds no blank line, else on one line.
+std::string tag_without_blank_lines(std::string_view tag) {
+  return has_blank_line(tag) ? tag_on_one_line(tag) : std::string(tag);
 }
 
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
@@ -275,10 +278,15 @@ std::optional<std::string> text_content(const GumboNode& node) {
   return content;
 }
 
+std::string inline_tag(std::string_view tag) {
+  bool fits = !has_blank_line(tag) && !continuation_opens_block(tag);
+  return fits ? std::string(tag) : tag_on_one_line(tag);
+}
+
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
   if (!original.empty() && open_tag_length(original) == original.size()) {
-    return tag_without_blank_lines(original);
+    return inline_tag(original);
   }
   if (original.empty() &&
       (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
@@ -358,7 +366,8 @@ void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines
 
 std::optional<std::string> inline_comment(const GumboNode& node) {
   auto fits = [](std::string_view form) {
-    return is_inline_markup_declaration(form) && !has_blank_line(form);
+    return is_inline_markup_declaration(form) && !has_blank_line(form) &&
+           !continuation_opens_block(form);
   };
   std::string_view original = piece(node.v.text.original_text);
   if (fits(original)) return std::string(original);

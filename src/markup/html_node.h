@@ -50,6 +50,10 @@ std::optional<std::string> text_content(const GumboNode& node);
 // for an element the parser implied.
 std::string start_tag(const GumboNode& node);
 
+// The tag as written when a paragraph can hold it as it stands (no blank line, no line
+// that would open a block), else the same tag on one line.
+std::string inline_tag(std::string_view tag);
+
 // The end tag as written in the source (without blank lines), or empty when the source
 // left it implied.
 std::string end_tag(const GumboNode& node);

@@ -185,6 +185,18 @@ bool has_blank_line(std::string_view text) {
   return false;
 }
 
+bool continuation_opens_block(std::string_view text) {
+  for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+       end = text.find_first_of("\r\n", end + 1)) {
+    std::size_t start = text.find_first_not_of(" \t\r\n", end);
+    if (start == std::string_view::npos) return false;
+    if (std::string_view(">#-+*=~`<_0123456789").find(text[start]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool has_unwritable_character(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto byte = static_cast<unsigned char>(text[i]);

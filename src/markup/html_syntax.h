@@ -29,6 +29,11 @@ bool later_line_opens_html_block(std::string_view text);
 // which ends a paragraph or an HTML block of kind 6 or 7.
 bool has_blank_line(std::string_view text);
 
+// True when a line of `text` after its first starts (after blanks) with a character
+// that may open a block and so end a paragraph (quote, heading, list, rule, fence,
+// HTML): inside a paragraph, raw HTML spanning lines must not hold such a line.
+bool continuation_opens_block(std::string_view text);
+
 // True when `text` holds a character that HTML reads as U+FFFD when it stands in the
 // source as itself (C0 and C1 controls other than white space, noncharacters): only a
 // character reference keeps it, and CommonMark writes its text unreferenced.

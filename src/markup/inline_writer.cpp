@@ -290,6 +290,7 @@ class InlineWriter {
   std::string closing(const GumboNode& node) {
     std::string end = end_tag(node);
     if (end.empty()) return end;
+    end = inline_tag(end);
     if (closing_tag_length(end) != end.size()) {
       end = "</" + element_name(node) + ">";
       if (closing_tag_length(end) != end.size()) faithful_ = false;

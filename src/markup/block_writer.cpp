@@ -426,7 +426,8 @@ class BlockWriter {
     if (level <= 2) {
       auto lines = inline_markdown(content, LineFeeds::SoftBreak);
       if (!lines) return std::nullopt;
-      if (lines->find('\n') != std::string::npos && !later_line_opens_html_block(*lines)) {
+      if (lines->find('\n') != std::string::npos && html_block_kind(*lines) == 0 &&
+          !later_line_opens_html_block(*lines)) {
         return Block{*lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
       }
     }

@@ -322,9 +322,16 @@ class BlockWriter {
       }
       if (is_block_node(*node)) {
         flush();
-        Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
-                    spacing == Spacing::Tight};
-        blocks.push_back(indented(block(*node, spacing, place), pending_space));
+        // An HTML block that ends only at its end marker goes on over blank lines, so
+        // it takes in the blocks after it until then.
+        bool taken = !blocks.empty() && blocks.back().kind == Kind::Html &&
+                     blocks.back().html_kind <= 5 && blocks.back().reach == Reach::Lines &&
+                     absorb(blocks.back(), pending_space, *node);
+        if (!taken) {
+          Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
+                      spacing == Spacing::Tight};
+          blocks.push_back(indented(block(*node, spacing, place), pending_space));
+        }
       } else if (!run.empty()) {
         run.push_back(node);
       } else if (blocks.empty() || !absorb(blocks.back(), pending_space, *node)) {

@@ -73,7 +73,7 @@ bool starts_with_ascii_lowered(std::string_view text, std::string_view prefix) {
 }
 
 bool only_space_to_line_end(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && text[pos] != '\n') {
+  while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
     if (text[pos] != ' ' && text[pos] != '\t') return false;
     ++pos;
   }
@@ -150,7 +150,7 @@ int html_block_kind(std::string_view text) {
     std::string_view rest = text.substr(name_end);
     if (rest.empty() || rest[0] == '>' || rest.starts_with("/>") || is_space(rest[0])) return 6;
   }
-  std::string_view line = text.substr(0, text.find('\n'));
+  std::string_view line = text.substr(0, text.find_first_of("\r\n"));
   std::size_t tag = name_start == 2 ? closing_tag_length(line) : open_tag_length(line);
   if (tag == 0) return 0;
   std::string name = ascii_lowered(text.substr(name_start, name_end - name_start));

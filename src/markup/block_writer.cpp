@@ -227,15 +227,17 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   return true;
 }
 
+// The text with `first` before its first line and `rest` (or `empty_line`, for empty
+// lines) before every other; lines end wherever CommonMark ends them, each keeping its
+// own line ending.
 std::string prefixed(std::string_view text, std::string_view first, std::string_view rest,
                      std::string_view empty_line) {
   std::string out;
   std::size_t start = 0;
   bool first_line = true;
   while (true) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-    if (!first_line) out += '\n';
     if (first_line) {
       out += line.empty() ? std::string(first.substr(0, first.find_last_not_of(' ') + 1))
                           : std::string(first);
@@ -245,7 +247,8 @@ std::string prefixed(std::string_view text, std::string_view first, std::string_
     out += line;
     first_line = false;
     if (end == std::string_view::npos) break;
-    start = end + 1;
+    start = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    out += text.substr(end, start - end);
   }
   return out;
 }

@@ -178,6 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"}),
     case_name);
 
+// Text outside any paragraph element that no Markdown reproduces (a comment CommonMark
+// reads otherwise, a control character that only a reference keeps) has no element to
+// stay HTML inside: the conversion fails rather than change it.
+TEST(HtmlToMarkdownRepairs, RefusesBareTextMarkdownCannotHold) {
+  for (std::string_view html : {"a <!-- x -- y --> b"sv, "a &#1; b"sv}) {
+    EXPECT_FALSE(html_to_markdown(html).has_value()) << html;
+    auto in_paragraph = html_to_markdown("<p>" + std::string(html) + "</p>");
+    ASSERT_TRUE(in_paragraph.has_value()) << html;
+    EXPECT_EQ(normalized_tree(markdown_to_html(*in_paragraph)),
+              normalized_tree("<p>" + std::string(html) + "</p>"));
+  }
+}
+
 TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {
   for (std::string_view html :
        {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv,

@@ -188,7 +188,10 @@ std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
   }
   if (kind == 0) return std::nullopt;
   if (kind < 6) {
+    // CommonMark ends the block at its end marker's line: text on lines after that
+    // would be read as Markdown.
     Reach reach = marker_reach(kind, html);
+    if (reach == Reach::None) return std::nullopt;
     return Block{std::move(html), Kind::Html, 0, kind, reach};
   }
   if (has_blank_line(html)) {
@@ -386,8 +389,9 @@ class BlockWriter {
     if (node.type != GUMBO_NODE_COMMENT) return std::nullopt;
     auto comment = inline_comment(node);
     int kind = comment ? html_block_kind(*comment) : 0;
-    if (kind == 0) return std::nullopt;
+    if (kind == 0 || kind > 5) return std::nullopt;
     Reach reach = marker_reach(kind, *comment);
+    if (reach == Reach::None) return std::nullopt;
     return Block{std::move(*comment), Kind::Html, 0, kind, reach};
   }
 

@@ -34,6 +34,7 @@ struct Block {
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
   Reach reach = Reach::None;
   bool past_first_line = false;  // for HTML blocks, whether the text holds a line end
+  bool overrun = false;  // for HTML blocks, text was taken in past the end marker's line
 };
 
 bool holds_line_end(std::string_view text) {
@@ -225,6 +226,8 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
     std::size_t kept = std::min(block.text.size(), LONGEST_MARKER - 1);
     block.reach =
         marker_reach(block.html_kind, block.text.substr(block.text.size() - kept) + addition);
+    // The node must go in whole, but CommonMark ends the block inside it.
+    if (block.reach == Reach::None) block.overrun = true;
   }
   block.text += until_blank_line ? without_blank_lines(addition) : addition;
   return true;
@@ -354,6 +357,7 @@ class BlockWriter {
     flush();
     std::string out;
     for (const Block& block : blocks) {
+      if (block.overrun) faithful_ = false;
       if (!out.empty()) out += spacing == Spacing::Loose ? "\n\n" : "\n";
       out += block.text;
     }

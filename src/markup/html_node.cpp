@@ -142,10 +142,9 @@ void append_without_blank_lines(std::string& out, std::string_view text) {
   }
 }
 
-bool is_raw_text_parent(const GumboNode& node) {
-  const GumboNode* parent = node.parent;
-  if (parent == nullptr || parent->type != GUMBO_NODE_ELEMENT) return false;
-  switch (parent->v.element.tag) {
+// True for the elements whose text HTML reads as it stands, references and tags included.
+bool is_raw_text_tag(GumboTag tag) {
+  switch (tag) {
     case GUMBO_TAG_SCRIPT:
     case GUMBO_TAG_STYLE:
     case GUMBO_TAG_XMP:
@@ -157,6 +156,12 @@ bool is_raw_text_parent(const GumboNode& node) {
     default:
       return false;
   }
+}
+
+bool is_raw_text_parent(const GumboNode& node) {
+  const GumboNode* parent = node.parent;
+  return parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
+         is_raw_text_tag(parent->v.element.tag);
 }
 
 // True when the source had a line feed right after a <pre> or <textarea> start tag,
@@ -233,22 +238,9 @@ bool is_html_element(const GumboNode& node, std::string_view name) {
 
 bool holds_verbatim_text(const GumboNode& node) {
   if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) return false;
-  switch (node.v.element.tag) {
-    case GUMBO_TAG_PRE:
-    case GUMBO_TAG_LISTING:
-    case GUMBO_TAG_TEXTAREA:
-    case GUMBO_TAG_TITLE:
-    case GUMBO_TAG_SCRIPT:
-    case GUMBO_TAG_STYLE:
-    case GUMBO_TAG_XMP:
-    case GUMBO_TAG_IFRAME:
-    case GUMBO_TAG_NOEMBED:
-    case GUMBO_TAG_NOFRAMES:
-    case GUMBO_TAG_PLAINTEXT:
-      return true;
-    default:
-      return false;
-  }
+  GumboTag tag = node.v.element.tag;
+  return is_raw_text_tag(tag) || tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_LISTING ||
+         tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE;
 }
 
 bool is_transparent(const GumboNode& node) {

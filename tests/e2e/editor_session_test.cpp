@@ -166,23 +166,15 @@ constexpr std::string_view WEB_EDITOR_HTML =
     "<p><span title=\"line one\n\nline three\">hover</span> me</p>\n"
     "<p>The end.</p>\n";
 
-class WebEditorPost : public ProgramTest {
- protected:
-  WebEditorPost() {
-    service.add_api_key("key");
-    write_config("key");
-    service.add_blog(make_blog("Alpha", "alpha"));
-    api::Post post = make_post("Imported");
-    post.content = std::string(WEB_EDITOR_HTML);
-    service.add_post("alpha", post);
-  }
-};
-
 // Typing at the end of such a post and saving changes nothing but the typed words.
-TEST_F(WebEditorPost, ComesBackWholeAfterTypingAtItsEnd) {
+TEST_F(Editor, APostFromAnotherEditorComesBackWholeAfterTypingAtItsEnd) {
+  api::Post imported = make_post("Imported");
+  imported.content = std::string(WEB_EDITOR_HTML);
+  const std::uint64_t imported_id = service.add_post("alpha", imported).id;
   auto session = start();
   ASSERT_TRUE(session);
   ASSERT_TRUE(session->wait_for_text("Imported"));
+  session->type(keys::DOWN);
   session->type(keys::ENTER);
   ASSERT_TRUE(session->wait_for_text("words"));
   session->type(CTRL_END);
@@ -193,16 +185,14 @@ TEST_F(WebEditorPost, ComesBackWholeAfterTypingAtItsEnd) {
   EXPECT_EQ(session->screen_text().find("modified"), std::string::npos);
 
   const fake::RecordedRequest saved = service.last_request();
-  EXPECT_EQ(saved.method, "PUT");
-  const std::string content = service.posts("alpha")[0].content.value_or("");
+  EXPECT_EQ(saved.method + " " + saved.path,
+            "PUT /api/v1/blogs/alpha/posts/" + std::to_string(imported_id));
+  const std::string content = service.posts("alpha")[1].content.value_or("");
   std::string expected(WEB_EDITOR_HTML);
   expected.replace(expected.find("The end."), 8, "The end. Really.");
   EXPECT_EQ(markup::testing::normalized_tree(content), markup::testing::normalized_tree(expected))
       << content;
-  session->type(keys::ESC);
-  ASSERT_TRUE(session->wait_for_text("Imported"));
-  session->settle();
-  expect_clean_exit(*session);
+  leave_and_quit(*session);
 }
 
 }  // namespace

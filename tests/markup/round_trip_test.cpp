@@ -15,7 +15,6 @@
 #include "markup/commonmark_examples.h"
 #include "markup/html_tree.h"
 #include "markup/post_corpus.h"
-#include "markup/web_editor_posts.h"
 
 namespace inkra::markup::testing {
 namespace {

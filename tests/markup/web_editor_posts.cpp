@@ -1,4 +1,4 @@
-#include "markup/web_editor_posts.h"
+#include "markup/post_corpus.h"
 
 #include <array>
 

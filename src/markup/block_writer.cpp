@@ -34,7 +34,7 @@ struct Block {
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
   Reach reach = Reach::None;
   bool past_first_line = false;  // for HTML blocks, whether the text holds a line end
-  bool overrun = false;  // for HTML blocks, text was taken in past the end marker's line
+  bool overrun = false;          // for HTML blocks, text taken in past the end marker
 };
 
 bool holds_line_end(std::string_view text) {
@@ -109,9 +109,9 @@ std::string without_blank_lines(std::string_view html) {
   std::size_t start = 0;
   while (true) {
     std::size_t end = html.find_first_of("\r\n", start);
-    std::size_t next = end == std::string_view::npos ? end
+    std::size_t next = end == std::string_view::npos       ? end
                        : html.compare(end, 2, "\r\n") == 0 ? end + 2
-                                                            : end + 1;
+                                                           : end + 1;
     std::string_view line = html.substr(start, end == std::string_view::npos ? end : end - start);
     bool inner = start != 0 && end != std::string_view::npos;
     if (!inner || line.find_first_not_of(" \t") != std::string_view::npos) {
@@ -151,8 +151,7 @@ Reach marker_reach(int kind, std::string_view text) {
   }
   if (end == std::string::npos) return Reach::Lines;
   // CommonMark ends a line at a carriage return as well.
-  return text.find_first_of("\r\n", end + length) == std::string::npos ? Reach::Line
-                                                                         : Reach::None;
+  return text.find_first_of("\r\n", end + length) == std::string::npos ? Reach::Line : Reach::None;
 }
 
 std::string_view source_start_tag(const GumboNode& node) {
@@ -216,7 +215,8 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   // A start tag opens a kind-7 block only when nothing but white space follows it on its
   // line. Once the block has a second line, only the addition's text is read.
   if (block.html_kind == 7 && !block.past_first_line) {
-    std::string_view first_line = std::string_view(addition).substr(0, addition.find_first_of("\r\n"));
+    std::string_view first_line =
+        std::string_view(addition).substr(0, addition.find_first_of("\r\n"));
     if (first_line.find_first_not_of(" \t") != std::string_view::npos) return false;
   }
   if (holds_line_end(addition)) block.past_first_line = true;

@@ -133,8 +133,9 @@ TEST_P(KeepsTheTree, AfterConvertingBack) {
 INSTANTIATE_TEST_SUITE_P(
     RawHtml, KeepsTheTree,
     ::testing::Values(
-        TreeCase{"pre_in_div", "<div class=\"highlight\"><pre><span class=\"k\">def</span> "
-                               "f():\n\n    <span class=\"k\">pass</span></pre></div>"},
+        TreeCase{"pre_in_div",
+                 "<div class=\"highlight\"><pre><span class=\"k\">def</span> "
+                 "f():\n\n    <span class=\"k\">pass</span></pre></div>"},
         TreeCase{"pre_in_figure", "<figure class=\"code\"><pre>a\n\n\nb</pre></figure>"},
         TreeCase{"pre_in_cell", "<table><tr><td><pre>a\n  \nb</pre></td></tr></table>"},
         TreeCase{"pre_in_quote", "<blockquote class=\"q\"><pre>a\n\nb</pre></blockquote>"},
@@ -193,8 +194,8 @@ TEST(HtmlToMarkdownRepairs, RefusesBareTextMarkdownCannotHold) {
 
 TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {
   for (std::string_view html :
-       {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv,
-        "a\0b"sv, "<table><tr><td>x</table>"sv, "<p>x</span> y</p>"sv}) {
+       {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv, "a\0b"sv,
+        "<table><tr><td>x</table>"sv, "<p>x</span> y</p>"sv}) {
     EXPECT_TRUE(html_to_markdown(html).has_value()) << html;
   }
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "markup/html_to_markdown.h"
-#include "markup/markdown_to_html.h"
 #include "markup/commonmark_examples.h"
+#include "markup/html_to_markdown.h"
 #include "markup/html_tree.h"
+#include "markup/markdown_to_html.h"
 #include "markup/post_corpus.h"
 
 namespace inkra::markup::testing {

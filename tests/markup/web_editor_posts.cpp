@@ -1,6 +1,6 @@
-#include "markup/post_corpus.h"
-
 #include <array>
+
+#include "markup/post_corpus.h"
 
 namespace inkra::markup::testing {
 namespace {
@@ -117,7 +117,8 @@ constexpr std::string_view TABLES = R"html(<table class="data">
 )html";
 
 // Embedded media: an iframe wrapped in a figure, a lone iframe in a paragraph, a video.
-constexpr std::string_view EMBEDS = R"html(<figure class="wp-block-embed is-type-video"><div class="wp-block-embed__wrapper">
+constexpr std::string_view EMBEDS =
+    R"html(<figure class="wp-block-embed is-type-video"><div class="wp-block-embed__wrapper">
 <iframe title="Demo" width="560" height="315" src="https://www.example.com/embed/abc123" allowfullscreen></iframe>
 </div></figure>
 <p><iframe src="https://player.example.com/video/42" width="640" height="360"></iframe></p>
@@ -137,7 +138,8 @@ constexpr std::string_view PUNCTUATION = R"html(<h1># Not a heading marker</h1>
 )html";
 
 // A post pasted from a word processor: spans with styles, empty paragraphs, a comment.
-constexpr std::string_view PASTED_DOCUMENT = R"html(<p style="margin:0"><span style="font-weight:700">Meeting notes</span></p>
+constexpr std::string_view PASTED_DOCUMENT =
+    R"html(<p style="margin:0"><span style="font-weight:700">Meeting notes</span></p>
 <p style="margin:0"><br></p>
 <p><!-- converted from a document --></p>
 <ul>

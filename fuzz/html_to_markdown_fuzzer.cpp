@@ -1,19 +1,44 @@
 // Any HTML converts to Markdown or to an error value: no crash, no hang, and the
-// Markdown is always valid UTF-8 that cmark can render again.
+// Markdown is always valid UTF-8 that cmark renders back into a tree holding every text
+// character of the input's tree, in order. A conversion that cannot keep them must fail,
+// so the editor shows the HTML itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "base/utf8.h"
 #include "markup/html_to_markdown.h"
+#include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
+
+namespace {
+
+// True when every character of `part` appears in `whole`, in the same order.
+bool is_kept_in(std::string_view part, std::string_view whole) {
+  std::size_t at = 0;
+  for (char c : part) {
+    at = whole.find(c, at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view html(reinterpret_cast<const char*>(data), size);
   auto markdown = inkra::markup::html_to_markdown(html);
   if (!markdown) return 0;
   if (!inkra::utf8::is_valid(*markdown)) std::abort();
-  inkra::markup::markdown_to_html(*markdown);
+  // gumbo can decode an overlong numeric reference next to a NUL into a stray byte,
+  // which the converter replaces: compare valid texts.
+  auto text_of = [](std::string_view tree_html) {
+    return inkra::utf8::to_valid(inkra::markup::testing::text_characters(tree_html));
+  };
+  std::string before = text_of(inkra::utf8::to_valid(html));
+  if (!is_kept_in(before, text_of(inkra::markup::markdown_to_html(*markdown)))) std::abort();
   return 0;
 }

@@ -14,6 +14,16 @@
 namespace inkra::app {
 namespace {
 
+// The Markdown the editor shows for a post's content; nothing when the content itself is
+// edited: a text without any markup is taken to be Markdown already, and HTML the
+// converter refuses is edited as it came.
+std::optional<std::string> markdown_of(std::string_view content) {
+  if (content.find('<') == std::string_view::npos) return std::nullopt;
+  Result<std::string> markdown = markup::html_to_markdown(content);
+  if (!markdown) return std::nullopt;
+  return std::move(*markdown);
+}
+
 std::string joined_tag_names(const std::vector<api::Tag>& tags) {
   std::string joined;
   for (const api::Tag& tag : tags) {
@@ -47,29 +57,67 @@ std::string_view trimmed(std::string_view piece) {
   return first < end ? piece.substr(first, end - first) : std::string_view{};
 }
 
-// The editor lines of a text: cut at line feeds (a carriage return just before one
-// goes too), no extra empty line after a final line feed, at least one line.
-std::vector<std::string> split_editor_lines(std::string_view text) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+// Hands each editor line of a text to `visit`: the text cut at line feeds (a carriage
+// return just before one goes too), no extra empty line after a final line feed, at
+// least one line.
+template <class Visit>
+void for_each_editor_line(std::string_view text, Visit visit) {
+  bool any = false;
   for (std::size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
     std::string_view line = text.substr(0, feed);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
+    visit(line);
+    any = true;
     text.remove_prefix(feed + 1);
   }
-  if (!text.empty() || lines.empty()) lines.emplace_back(text);
+  if (!text.empty() || !any) visit(text);
+}
+
+// The editor lines of a text, each its own string.
+std::vector<std::string> split_editor_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  for_each_editor_line(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
-// The editor lines of a post's content: HTML is turned into Markdown, and a text
-// without any markup is taken to be Markdown already. The lines are the one copy made.
-std::vector<std::string> editor_lines(const std::optional<std::string>& content) {
-  if (!content || content->find('<') == std::string::npos) {
-    return split_editor_lines(content ? std::string_view(*content) : std::string_view());
+// True when `lines` are exactly the editor lines of `text`.
+bool holds_lines_of(const std::vector<std::string>& lines, std::string_view text) {
+  std::size_t index = 0;
+  bool same = true;
+  for_each_editor_line(text, [&](std::string_view line) {
+    same = same && index < lines.size() && lines[index] == line;
+    ++index;
+  });
+  return same && index == lines.size();
+}
+
+// The content the editor was opened with; null once the editor holds no post.
+const std::string* opened_content(const state::App& app) {
+  static const std::string NO_CONTENT;
+  if (app.opened_body->content) return &*app.opened_body->content;
+  if (!app.current_post) return nullptr;
+  return app.current_post->content ? &*app.current_post->content : &NO_CONTENT;
+}
+
+// The content the editor was opened with, when its text still reads exactly as it did
+// then; null otherwise, and for a new post.
+const std::string* untouched_content(const state::App& app) {
+  if (!app.opened_body) return nullptr;
+  const std::string* content = opened_content(app);
+  if (content == nullptr) return nullptr;
+  const std::optional<std::string>& markdown = app.opened_body->markdown;
+  const std::string_view text = markdown ? std::string_view(*markdown) : *content;
+  return holds_lines_of(app.text_area.lines(), text) ? content : nullptr;
+}
+
+// Takes the service's later copy of the open post, keeping the content opened.
+void take_later_copy(state::App& app, api::Post post) {
+  if (app.opened_body && !app.opened_body->content && app.current_post) {
+    std::optional<std::string>& content = app.current_post->content;
+    app.opened_body->content = content ? std::move(*content) : std::string();
   }
-  const Result<std::string> markdown = markup::html_to_markdown(*content);
-  return split_editor_lines(markdown ? *markdown : *content);
+  app.current_post = std::move(post);
 }
 
 api::PostRequest request_from_editor(const state::App& app) {
@@ -80,7 +128,11 @@ api::PostRequest request_from_editor(const state::App& app) {
   request.slug = app.post_slug;
   // An update always sends the excerpt, so emptying it on the service is possible.
   if (!is_new || !app.post_excerpt.empty()) request.excerpt = app.post_excerpt;
-  request.content = markdown.empty() ? std::string() : markup::markdown_to_html(markdown);
+  if (const std::string* untouched = untouched_content(app)) {
+    request.content = *untouched;
+  } else {
+    request.content = markdown.empty() ? std::string() : markup::markdown_to_html(markdown);
+  }
   // Only a creation names a status: publishing has requests of its own.
   if (is_new) request.status = "draft";
   request.tags = split_tags(app.post_tags);
@@ -95,13 +147,18 @@ void open_post_in_editor(state::App& app, std::optional<api::Post> post) {
     app.post_slug = post->slug;
     app.post_excerpt = post->excerpt.value_or("");
     app.post_tags = joined_tag_names(post->tags);
-    app.text_area = textarea::TextArea(editor_lines(post->content), editor_text_area_options());
+    const std::string_view content = post->content ? std::string_view(*post->content) : "";
+    std::optional<std::string> markdown = markdown_of(content);
+    app.text_area = textarea::TextArea(split_editor_lines(markdown ? *markdown : content),
+                                       editor_text_area_options());
+    app.opened_body = state::OpenedBody{.markdown = std::move(markdown), .content = {}};
   } else {
     app.post_title.clear();
     app.post_slug.clear();
     app.post_excerpt.clear();
     app.post_tags.clear();
     app.text_area = textarea::TextArea(editor_text_area_options());
+    app.opened_body.reset();
   }
   app.current_post = std::move(post);
   app.modified = false;
@@ -122,7 +179,7 @@ void save_post(state::App& app) {
       app.current_post ? target->client.update_post(target->slug, app.current_post->id, request)
                        : target->client.create_post(target->slug, request);
   if (!saved) return;
-  app.current_post = std::move(*saved);
+  take_later_copy(app, std::move(*saved));
   app.modified = false;
 }
 
@@ -130,7 +187,7 @@ void refetch_current_post(state::App& app, std::uint64_t post_id) {
   const std::optional<BlogTarget> target = blog_target(app);
   if (!target) return;
   if (Result<api::Post> post = target->client.get_post(target->slug, post_id)) {
-    app.current_post = std::move(*post);
+    take_later_copy(app, std::move(*post));
   }
 }
 

@@ -33,7 +33,13 @@ struct Block {
   char marker = 0;    // the bullet or the ordered delimiter of a list
   int html_kind = 0;  // for HTML blocks, the kind that decides where CommonMark ends it
   Reach reach = Reach::None;
+  bool past_first_line = false;  // for HTML blocks, whether the text holds a line end
+  bool overrun = false;          // for HTML blocks, text taken in past the end marker
 };
+
+bool holds_line_end(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // The HTML block indented as its source line was (CommonMark keeps up to three blanks
 // before a tag in the block); other blocks unchanged.
@@ -96,20 +102,23 @@ bool is_block_node(const GumboNode& node) {
 }
 
 // Removes blank lines, which would end an HTML block early; HTML collapses the white
-// space anyway. The text's first and last pieces join text around it and stay.
+// space anyway. The text's first and last pieces join text around it and stay. Lines
+// end as CommonMark ends them: at a line feed, a carriage return or both.
 std::string without_blank_lines(std::string_view html) {
   std::string out;
   std::size_t start = 0;
   while (true) {
-    std::size_t end = html.find('\n', start);
+    std::size_t end = html.find_first_of("\r\n", start);
+    std::size_t next = end == std::string_view::npos       ? end
+                       : html.compare(end, 2, "\r\n") == 0 ? end + 2
+                                                           : end + 1;
     std::string_view line = html.substr(start, end == std::string_view::npos ? end : end - start);
     bool inner = start != 0 && end != std::string_view::npos;
-    if (!inner || line.find_first_not_of(" \t\r") != std::string_view::npos) {
-      out += line;
-      if (end != std::string_view::npos) out += '\n';
+    if (!inner || line.find_first_not_of(" \t") != std::string_view::npos) {
+      out += html.substr(start, next == std::string_view::npos ? next : next - start);
     }
     if (end == std::string_view::npos) return out;
-    start = end + 1;
+    start = next;
   }
 }
 
@@ -141,17 +150,55 @@ Reach marker_reach(int kind, std::string_view text) {
     length = marker.size();
   }
   if (end == std::string::npos) return Reach::Lines;
-  return text.find('\n', end + length) == std::string::npos ? Reach::Line : Reach::None;
+  // CommonMark ends a line at a carriage return as well.
+  return text.find_first_of("\r\n", end + length) == std::string::npos ? Reach::Line : Reach::None;
 }
 
-// A raw HTML block made of `html`, or nothing when CommonMark would not read it as one.
-std::optional<Block> html_block(std::string html) {
-  html = trimmed_line_ends(std::move(html));
+std::string_view source_start_tag(const GumboNode& node) {
+  if (!is_element(node) || node.v.element.original_tag.data == nullptr) return {};
+  return {node.v.element.original_tag.data, node.v.element.original_tag.length};
+}
+
+// The node as HTML for a block, its trailing line ends dropped; with `break_after_start`,
+// a line feed follows its start tag.
+std::string block_html(const GumboNode& node, BlankLines blank_lines, bool break_after_start) {
+  std::string html;
+  append_html(html, node, blank_lines);
+  if (break_after_start) html.insert(source_start_tag(node).size(), "\n");
+  return trimmed_line_ends(std::move(html));
+}
+
+// A raw HTML block made of `node`, or nothing when CommonMark would not read it as one.
+// With `own_line`, an element whose HTML opens no block as it stands gets a line feed
+// after its start tag, which makes that tag open one (kind 7); the line feed is white
+// space that HTML collapses there.
+std::optional<Block> html_block(const GumboNode& node, bool own_line = false) {
+  std::string html = block_html(node, BlankLines::Keep, false);
   int kind = html_block_kind(html);
+  bool break_after_start = false;
+  std::string_view start = source_start_tag(node);
+  if (kind == 0 && own_line && !start.empty() && html.starts_with(start) &&
+      html.size() > start.size() && !holds_verbatim_text(node)) {
+    std::string broken = block_html(node, BlankLines::Keep, true);
+    if (html_block_kind(broken) == 7) {
+      kind = 7;
+      break_after_start = true;
+      html = std::move(broken);
+    }
+  }
   if (kind == 0) return std::nullopt;
-  if (kind >= 6) html = without_blank_lines(html);
-  Reach reach = kind >= 6 ? Reach::Lines : marker_reach(kind, html);
-  return Block{std::move(html), Kind::Html, 0, kind, reach};
+  if (kind < 6) {
+    // CommonMark ends the block at its end marker's line: text on lines after that
+    // would be read as Markdown.
+    Reach reach = marker_reach(kind, html);
+    if (reach == Reach::None) return std::nullopt;
+    return Block{std::move(html), Kind::Html, 0, kind, reach};
+  }
+  if (has_blank_line(html)) {
+    html = without_blank_lines(block_html(node, BlankLines::Avoid, break_after_start));
+  }
+  bool past_first_line = holds_line_end(html);
+  return Block{std::move(html), Kind::Html, 0, kind, Reach::Lines, past_first_line};
 }
 
 // Appends a node the source wrote inside the HTML block before it; false when the block
@@ -162,29 +209,41 @@ bool absorb(Block& block, const std::string& space, const GumboNode& node) {
   bool until_blank_line = block.html_kind >= 6;
   if (until_blank_line && without_blank_lines(space) != space) return false;
   std::string addition = space;
-  append_html(addition, node);
+  append_html(addition, node, until_blank_line ? BlankLines::Avoid : BlankLines::Keep);
   addition = trimmed_line_ends(std::move(addition));
-  if (before == Reach::Line && addition.find('\n') != std::string::npos) return false;
+  if (before == Reach::Line && holds_line_end(addition)) return false;
+  // A start tag opens a kind-7 block only when nothing but white space follows it on its
+  // line. Once the block has a second line, only the addition's text is read.
+  if (block.html_kind == 7 && !block.past_first_line) {
+    std::string_view first_line =
+        std::string_view(addition).substr(0, addition.find_first_of("\r\n"));
+    if (first_line.find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  if (holds_line_end(addition)) block.past_first_line = true;
   if (!until_blank_line && before == Reach::Lines) {
     // An end marker may straddle the join: look at the old text's last few bytes too.
     constexpr std::size_t LONGEST_MARKER = 11;
     std::size_t kept = std::min(block.text.size(), LONGEST_MARKER - 1);
     block.reach =
         marker_reach(block.html_kind, block.text.substr(block.text.size() - kept) + addition);
+    // The node must go in whole, but CommonMark ends the block inside it.
+    if (block.reach == Reach::None) block.overrun = true;
   }
   block.text += until_blank_line ? without_blank_lines(addition) : addition;
   return true;
 }
 
+// The text with `first` before its first line and `rest` (or `empty_line`, for empty
+// lines) before every other; lines end wherever CommonMark ends them, each keeping its
+// own line ending.
 std::string prefixed(std::string_view text, std::string_view first, std::string_view rest,
                      std::string_view empty_line) {
   std::string out;
   std::size_t start = 0;
   bool first_line = true;
   while (true) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-    if (!first_line) out += '\n';
     if (first_line) {
       out += line.empty() ? std::string(first.substr(0, first.find_last_not_of(' ') + 1))
                           : std::string(first);
@@ -194,7 +253,8 @@ std::string prefixed(std::string_view text, std::string_view first, std::string_
     out += line;
     first_line = false;
     if (end == std::string_view::npos) break;
-    start = end + 1;
+    start = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    out += text.substr(end, start - end);
   }
   return out;
 }
@@ -235,7 +295,7 @@ std::optional<Block> code_block(const GumboNode& pre) {
     language = value.substr(9);
   }
   auto content = text_content(code);
-  if (!content) return std::nullopt;
+  if (!content || has_unwritable_character(*content)) return std::nullopt;
   if (!content->empty() && content->back() != '\n') *content += '\n';
   char fence_char = language.find('`') == std::string::npos ? '`' : '~';
   std::string fence(std::max<std::size_t>(3, longest_run(*content, fence_char) + 1), fence_char);
@@ -271,9 +331,16 @@ class BlockWriter {
       }
       if (is_block_node(*node)) {
         flush();
-        Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
-                    spacing == Spacing::Tight};
-        blocks.push_back(indented(block(*node, spacing, place), pending_space));
+        // An HTML block that ends only at its end marker goes on over blank lines, so
+        // it takes in the blocks after it until then.
+        bool taken = !blocks.empty() && blocks.back().kind == Kind::Html &&
+                     blocks.back().html_kind <= 5 && blocks.back().reach == Reach::Lines &&
+                     absorb(blocks.back(), pending_space, *node);
+        if (!taken) {
+          Place place{blocks.empty() ? nullptr : &blocks.back(), item && blocks.empty(),
+                      spacing == Spacing::Tight};
+          blocks.push_back(indented(block(*node, spacing, place), pending_space));
+        }
       } else if (!run.empty()) {
         run.push_back(node);
       } else if (blocks.empty() || !absorb(blocks.back(), pending_space, *node)) {
@@ -290,6 +357,7 @@ class BlockWriter {
     flush();
     std::string out;
     for (const Block& block : blocks) {
+      if (block.overrun) faithful_ = false;
       if (!out.empty()) out += spacing == Spacing::Loose ? "\n\n" : "\n";
       out += block.text;
     }
@@ -297,20 +365,38 @@ class BlockWriter {
   }
 
  private:
-  static std::optional<Block> inline_run(const Nodes& run) {
+  std::optional<Block> inline_run(const Nodes& run) {
     bool solid = std::any_of(run.begin(), run.end(),
                              [](const GumboNode* node) { return !is_whitespace(*node); });
     if (!solid) return std::nullopt;
-    return Block{inline_markdown(run, LineFeeds::SoftBreak), Kind::Paragraph};
+    return paragraph(run);
+  }
+
+  // A paragraph of the inline Markdown of `nodes`. There is no paragraph element to keep
+  // as HTML instead, so when no Markdown reproduces the nodes, or the text would open an
+  // HTML block, the whole conversion is marked as failed.
+  Block paragraph(std::span<const GumboNode* const> nodes) {
+    auto text = inline_markdown(nodes, LineFeeds::SoftBreak);
+    if (!text || html_block_kind(*text) != 0 || later_line_opens_html_block(*text)) {
+      faithful_ = false;
+    }
+    return Block{text ? std::move(*text) : std::string(), Kind::Paragraph};
   }
 
   // The HTML block that `node` opens when it starts a line outside a paragraph, the way
   // CommonMark read it when it passed the node through.
   static std::optional<Block> opening_html_block(const GumboNode& node) {
     if (!is_element(node) && node.type != GUMBO_NODE_COMMENT) return std::nullopt;
-    std::string html;
-    append_html(html, node);
-    return html_block(std::move(html));
+    if (auto block = html_block(node, true)) return block;
+    // What the parser read as a comment from a form that opens no block (`</#x>`)
+    // opens one in the comment's own form.
+    if (node.type != GUMBO_NODE_COMMENT) return std::nullopt;
+    auto comment = inline_comment(node);
+    int kind = comment ? html_block_kind(*comment) : 0;
+    if (kind == 0 || kind > 5) return std::nullopt;
+    Reach reach = marker_reach(kind, *comment);
+    if (reach == Reach::None) return std::nullopt;
+    return Block{std::move(*comment), Kind::Html, 0, kind, reach};
   }
 
   Block block(const GumboNode& node, Spacing spacing, Place place) {
@@ -318,10 +404,8 @@ class BlockWriter {
     if (spacing == Spacing::Loose) {
       if (auto wrapped = html_container(node)) return std::move(*wrapped);
     }
-    std::string html;
-    append_html(html, node);
-    if (auto raw = html_block(html)) return std::move(*raw);
-    return Block{inline_markdown(Nodes{&node}, LineFeeds::SoftBreak), Kind::Paragraph};
+    if (auto raw = html_block(node)) return std::move(*raw);
+    return paragraph(Nodes{&node});
   }
 
   std::optional<Block> markdown_block(const GumboNode& node, Place place) {
@@ -331,9 +415,14 @@ class BlockWriter {
     }
     if (attribute_count(node) != 0) return std::nullopt;
     if (is_html_element(node, "p")) {
-      std::string text = inline_markdown(children(node), LineFeeds::SoftBreak);
-      if (text.empty()) return std::nullopt;
-      return Block{std::move(text), Kind::Paragraph};
+      // A paragraph whose Markdown would open an HTML block, or holds what Markdown
+      // cannot write, stays HTML itself.
+      auto text = inline_markdown(children(node), LineFeeds::SoftBreak);
+      if (!text || text->empty() || html_block_kind(*text) != 0 ||
+          later_line_opens_html_block(*text)) {
+        return std::nullopt;
+      }
+      return Block{std::move(*text), Kind::Paragraph};
     }
     if (int level = heading_level(node)) return heading(node, level);
     if (is_html_element(node, "pre")) return code_block(node);
@@ -353,12 +442,16 @@ class BlockWriter {
   std::optional<Block> heading(const GumboNode& node, int level) {
     Nodes content = children(node);
     if (level <= 2) {
-      std::string lines = inline_markdown(content, LineFeeds::SoftBreak);
-      if (lines.find('\n') != std::string::npos) {
-        return Block{lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
+      auto lines = inline_markdown(content, LineFeeds::SoftBreak);
+      if (!lines) return std::nullopt;
+      if (lines->find('\n') != std::string::npos && html_block_kind(*lines) == 0 &&
+          !later_line_opens_html_block(*lines)) {
+        return Block{*lines + "\n" + (level == 1 ? "===" : "---"), Kind::Heading};
       }
     }
-    std::string text = protect_closing_hashes(inline_markdown(content, LineFeeds::Reference));
+    auto one_line = inline_markdown(content, LineFeeds::Reference);
+    if (!one_line) return std::nullopt;
+    std::string text = protect_closing_hashes(std::move(*one_line));
     std::string marks(static_cast<std::size_t>(level), '#');
     return Block{text.empty() ? marks : marks + " " + text, Kind::Heading};
   }
@@ -430,13 +523,22 @@ class BlockWriter {
     out += "\n\n" + end;
     return Block{std::move(out), Kind::Html, 0, end_kind, Reach::Lines};
   }
+
+ public:
+  // False once some node could not be written faithfully.
+  bool faithful() const { return faithful_; }
+
+ private:
+  bool faithful_ = true;
 };
 
 }  // namespace
 
-std::string document_markdown(std::span<GumboNode* const> nodes) {
+std::optional<std::string> document_markdown(std::span<GumboNode* const> nodes) {
   Nodes top = flattened(Nodes(nodes.begin(), nodes.end()));
-  std::string out = BlockWriter().container(top, Spacing::Loose, false);
+  BlockWriter writer;
+  std::string out = writer.container(top, Spacing::Loose, false);
+  if (!writer.faithful()) return std::nullopt;
   if (!out.empty()) out += '\n';
   return out;
 }

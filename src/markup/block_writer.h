@@ -2,6 +2,7 @@
 
 #include <gumbo.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -9,7 +10,8 @@ namespace inkra::markup::detail {
 
 // The Markdown of a document's top-level nodes: blocks separated by blank lines, with
 // every element Markdown cannot express kept as an HTML block. The tree must be no
-// deeper than the nesting guard allows (the writer recurses once per level).
-std::string document_markdown(std::span<GumboNode* const> nodes);
+// deeper than the nesting guard allows (the writer recurses once per level). Nothing when
+// some node cannot be written so that it reads back the same.
+std::optional<std::string> document_markdown(std::span<GumboNode* const> nodes);
 
 }  // namespace inkra::markup::detail

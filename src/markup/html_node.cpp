@@ -20,6 +20,13 @@ std::string_view original_start(const GumboNode& node) {
 void append_escaped(std::string& out, std::string_view text, bool in_attribute) {
   for (char c : text) {
     switch (c) {
+      case '\n':
+        // A line break in a value would let a second one make a blank line.
+        out += in_attribute ? "&#10;" : "\n";
+        break;
+      case '\r':
+        out += in_attribute ? "&#13;" : "\r";
+        break;
       case '&':
         out += "&amp;";
         break;
@@ -61,18 +68,83 @@ std::string rebuilt_start_tag(const GumboNode& node) {
   return out;
 }
 
+// The tag as written on one line: line breaks inside quoted values as character
+// references, white space holding line breaks between attributes as one blank.
+std::string tag_on_one_line(std::string_view tag) {
+  std::string out;
+  char quote = 0;
+  for (char c : tag) {
+    if (quote == 0 && (c == '"' || c == '\'')) {
+      quote = c;
+    } else if (c == quote) {
+      quote = 0;
+    }
+    if (c != '\n' && c != '\r') {
+      out += c;
+    } else if (quote != 0) {
+      out += c == '\n' ? "&#10;" : "&#13;";
+    } else if (out.empty() || out.back() != ' ') {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+// The tag as written when that holds no blank line, else on one line.
+std::string tag_without_blank_lines(std::string_view tag) {
+  return has_blank_line(tag) ? tag_on_one_line(tag) : std::string(tag);
+}
+
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
-std::string raw_start_tag(const GumboNode& node) {
+std::string raw_start_tag(const GumboNode& node, BlankLines blank_lines) {
   std::string_view original = original_start(node);
-  if (!original.empty()) return std::string(original);
+  if (!original.empty()) {
+    return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(original)
+                                            : std::string(original);
+  }
   if (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER) != 0) return {};
   return rebuilt_start_tag(node);
 }
 
-bool is_raw_text_parent(const GumboNode& node) {
-  const GumboNode* parent = node.parent;
-  if (parent == nullptr || parent->type != GUMBO_NODE_ELEMENT) return false;
-  switch (parent->v.element.tag) {
+// True for text whose white space HTML keeps as written.
+bool is_preformatted(const GumboNode& text) {
+  for (const GumboNode* up = text.parent; up != nullptr; up = up->parent) {
+    if (up->type != GUMBO_NODE_ELEMENT) continue;
+    GumboTag tag = up->v.element.tag;
+    if (tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_LISTING) return true;
+  }
+  return false;
+}
+
+// True when the line `out` ends in holds nothing but blanks and tabs so far.
+bool on_blank_line(std::string_view out) {
+  std::size_t start = out.find_last_of("\r\n");
+  start = start == std::string_view::npos ? 0 : start + 1;
+  return out.find_first_not_of(" \t", start) == std::string_view::npos;
+}
+
+// Appends preformatted text with each line break that would close a blank line written
+// as a reference, which reads back as the same line feed.
+void append_without_blank_lines(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\n' && c != '\r') {
+      out += c;
+      continue;
+    }
+    bool pair = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    if (on_blank_line(out)) {
+      out += "&#10;";
+    } else {
+      out += pair ? "\r\n" : std::string(1, c);
+    }
+    if (pair) ++i;
+  }
+}
+
+// True for the elements whose text HTML reads as it stands, references and tags included.
+bool is_raw_text_tag(GumboTag tag) {
+  switch (tag) {
     case GUMBO_TAG_SCRIPT:
     case GUMBO_TAG_STYLE:
     case GUMBO_TAG_XMP:
@@ -84,6 +156,12 @@ bool is_raw_text_parent(const GumboNode& node) {
     default:
       return false;
   }
+}
+
+bool is_raw_text_parent(const GumboNode& node) {
+  const GumboNode* parent = node.parent;
+  return parent != nullptr && parent->type == GUMBO_NODE_ELEMENT &&
+         is_raw_text_tag(parent->v.element.tag);
 }
 
 // True when the source had a line feed right after a <pre> or <textarea> start tag,
@@ -158,6 +236,13 @@ bool is_html_element(const GumboNode& node, std::string_view name) {
          element_name(node) == name;
 }
 
+bool holds_verbatim_text(const GumboNode& node) {
+  if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) return false;
+  GumboTag tag = node.v.element.tag;
+  return is_raw_text_tag(tag) || tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_LISTING ||
+         tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE;
+}
+
 bool is_transparent(const GumboNode& node) {
   constexpr unsigned COPIED =
       GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
@@ -185,11 +270,15 @@ std::optional<std::string> text_content(const GumboNode& node) {
   return content;
 }
 
+std::string inline_tag(std::string_view tag) {
+  bool fits = !has_blank_line(tag) && !continuation_opens_block(tag);
+  return fits ? std::string(tag) : tag_on_one_line(tag);
+}
+
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
-  if (!original.empty() && open_tag_length(original) == original.size() &&
-      original.find("\n\n") == std::string_view::npos) {
-    return std::string(original);
+  if (!original.empty() && open_tag_length(original) == original.size()) {
+    return inline_tag(original);
   }
   if (original.empty() &&
       (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
@@ -208,19 +297,19 @@ std::string end_tag(const GumboNode& node) {
   }
   char after = original[expected.size()];
   if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};
-  return std::string(original);
+  return tag_without_blank_lines(original);
 }
 
-void append_html(std::string& out, const GumboNode& node) {
+void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines) {
   switch (node.type) {
     case GUMBO_NODE_DOCUMENT:
-      for (const GumboNode* child : children_of(node)) append_html(out, *child);
+      for (const GumboNode* child : children_of(node)) append_html(out, *child, blank_lines);
       return;
     case GUMBO_NODE_ELEMENT:
     case GUMBO_NODE_TEMPLATE:
-      out += raw_start_tag(node);
+      out += raw_start_tag(node, blank_lines);
       if (drops_leading_line_feed(node)) out += '\n';
-      for (const GumboNode* child : children_of(node)) append_html(out, *child);
+      for (const GumboNode* child : children_of(node)) append_html(out, *child, blank_lines);
       out += end_tag(node);
       return;
     default:
@@ -228,7 +317,23 @@ void append_html(std::string& out, const GumboNode& node) {
   }
   const GumboText& text = node.v.text;
   if (text.original_text.length > 0) {
-    out += piece(text.original_text);
+    std::string_view original = piece(text.original_text);
+    // A text ending in "<" or "</" did so at the end of the HTML, where a line feed
+    // that Markdown adds after a block would make a comment of "</".
+    bool open_angle = node.type != GUMBO_NODE_COMMENT && !is_raw_text_parent(node) &&
+                      (original.ends_with('<') || original.ends_with("</"));
+    std::string_view slash = open_angle && original.ends_with('/') ? "/" : "";
+    if (open_angle) original.remove_suffix(1 + slash.size());
+    if (blank_lines == BlankLines::Avoid && node.type != GUMBO_NODE_COMMENT &&
+        is_preformatted(node)) {
+      append_without_blank_lines(out, original);
+    } else {
+      out += original;
+    }
+    if (open_angle) {
+      out += "&lt;";
+      out += slash;
+    }
     return;
   }
   switch (node.type) {
@@ -249,6 +354,23 @@ void append_html(std::string& out, const GumboNode& node) {
         append_escaped(out, text.text, false);
       }
   }
+}
+
+std::optional<std::string> inline_comment(const GumboNode& node) {
+  auto fits = [](std::string_view form) {
+    return is_inline_markup_declaration(form) && !has_blank_line(form) &&
+           !continuation_opens_block(form);
+  };
+  std::string_view original = piece(node.v.text.original_text);
+  if (fits(original)) return std::string(original);
+  std::string_view text = node.v.text.text;
+  std::string comment = "<!--" + std::string(text) + "-->";
+  if (fits(comment)) return comment;
+  // `<!text>` is a declaration to CommonMark and a comment to a browser, unless it
+  // names a doctype, which a browser drops in a body.
+  std::string declaration = "<!" + std::string(text) + ">";
+  if (fits(declaration) && !ascii_lowered(text).starts_with("doctype")) return declaration;
+  return std::nullopt;
 }
 
 }  // namespace inkra::markup::detail

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/utf8.h"
 #include "markup/ascii.h"
 
 namespace inkra::markup::detail {
@@ -72,7 +73,7 @@ bool starts_with_ascii_lowered(std::string_view text, std::string_view prefix) {
 }
 
 bool only_space_to_line_end(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && text[pos] != '\n') {
+  while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
     if (text[pos] != ' ' && text[pos] != '\t') return false;
     ++pos;
   }
@@ -149,12 +150,87 @@ int html_block_kind(std::string_view text) {
     std::string_view rest = text.substr(name_end);
     if (rest.empty() || rest[0] == '>' || rest.starts_with("/>") || is_space(rest[0])) return 6;
   }
-  std::string_view line = text.substr(0, text.find('\n'));
+  std::string_view line = text.substr(0, text.find_first_of("\r\n"));
   std::size_t tag = name_start == 2 ? closing_tag_length(line) : open_tag_length(line);
   if (tag == 0) return 0;
   std::string name = ascii_lowered(text.substr(name_start, name_end - name_start));
   if (name == "script" || name == "style" || name == "pre" || name == "textarea") return 0;
   return only_space_to_line_end(line, tag) ? 7 : 0;
+}
+
+bool later_line_opens_html_block(std::string_view text) {
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
+       feed = text.find('\n', feed + 1)) {
+    std::size_t start = feed + 1;
+    for (int blanks = 0; blanks < 3 && start < text.size() && text[start] == ' '; ++blanks) {
+      ++start;
+    }
+    if (start < text.size() && text[start] == '<') {
+      int kind = html_block_kind(text.substr(start));
+      if (kind >= 1 && kind <= 6) return true;
+    }
+  }
+  return false;
+}
+
+bool has_blank_line(std::string_view text) {
+  // CommonMark ends a line at a line feed, a carriage return or both together.
+  for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;) {
+    std::size_t after = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    std::size_t next = text.find_first_not_of(" \t", after);
+    if (next == std::string_view::npos) return false;
+    if (text[next] == '\n' || text[next] == '\r') return true;
+    end = text.find_first_of("\r\n", next);
+  }
+  return false;
+}
+
+bool continuation_opens_block(std::string_view text) {
+  for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+       end = text.find_first_of("\r\n", end + 1)) {
+    std::size_t start = text.find_first_not_of(" \t\r\n", end);
+    if (start == std::string_view::npos) return false;
+    if (std::string_view(">#-+*=~`<_0123456789").find(text[start]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool has_unwritable_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20) {
+      if (byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') return true;
+      continue;
+    }
+    if (byte == 0x7F) return true;
+    // Only these lead bytes start a C1 control or a noncharacter.
+    if (byte != 0xC2 && byte != 0xEF && (byte < 0xF0 || byte > 0xF4)) continue;
+    char32_t c = utf8::decode(text, i).code_point;
+    if ((c >= 0x80 && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool is_inline_markup_declaration(std::string_view text) {
+  if (text.size() < 2 || text[0] != '<' || text[1] == '/') return false;
+  auto ends_once_with = [text](std::size_t from, std::string_view end) {
+    return text.size() >= from + end.size() && text.ends_with(end) &&
+           text.find(end, from) == text.size() - end.size();
+  };
+  if (text.starts_with("<!--")) {
+    std::string_view body = text.size() >= 7 ? text.substr(4, text.size() - 7) : "";
+    return text.size() >= 7 && text.ends_with("-->") && !body.starts_with('>') &&
+           !body.starts_with("->") && !body.ends_with('-') &&
+           body.find("--") == std::string_view::npos;
+  }
+  if (text.starts_with("<![CDATA[")) return ends_once_with(9, "]]>");
+  if (text.starts_with("<?")) return ends_once_with(2, "?>");
+  if (text.size() > 2 && text[1] == '!' && is_ascii_alpha(text[2])) return ends_once_with(2, ">");
+  return false;
 }
 
 }  // namespace inkra::markup::detail

@@ -21,4 +21,26 @@ int html_block_kind(std::string_view text);
 // True for the tag names that open a kind-6 HTML block (lower case expected).
 bool is_block_tag_name(std::string_view name);
 
+// True when a line of `text` after its first opens an HTML block that can interrupt a
+// paragraph (kinds 1 to 6), up to three blanks before it allowed.
+bool later_line_opens_html_block(std::string_view text);
+
+// True when `text` holds a line of nothing but blanks and tabs between two line feeds,
+// which ends a paragraph or an HTML block of kind 6 or 7.
+bool has_blank_line(std::string_view text);
+
+// True when a line of `text` after its first starts (after blanks) with a character
+// that may open a block and so end a paragraph (quote, heading, list, rule, fence,
+// HTML): inside a paragraph, raw HTML spanning lines must not hold such a line.
+bool continuation_opens_block(std::string_view text);
+
+// True when `text` holds a character that HTML reads as U+FFFD when it stands in the
+// source as itself (C0 and C1 controls other than white space, noncharacters): only a
+// character reference keeps it, and CommonMark writes its text unreferenced.
+bool has_unwritable_character(std::string_view text);
+
+// True when CommonMark reads the whole of `text` as one inline comment, processing
+// instruction, declaration or CDATA section.
+bool is_inline_markup_declaration(std::string_view text);
+
 }  // namespace inkra::markup::detail

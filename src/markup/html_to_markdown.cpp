@@ -8,6 +8,7 @@
 #include "markup/block_writer.h"
 #include "markup/html_node.h"
 #include "markup/nesting_guard.h"
+#include "markup/source_coverage.h"
 
 namespace inkra::markup {
 namespace {
@@ -35,7 +36,14 @@ Result<std::string> html_to_markdown(std::string_view html) {
   std::unique_ptr<GumboOutput, decltype(destroy)> output(
       gumbo_parse_with_options(&options, text.data(), text.size()), destroy);
   if (!output || output->root == nullptr) return fail("Could not parse the HTML");
-  std::string markdown = detail::document_markdown(detail::children_of(*output->root));
+  // A repair that drops or moves source text would lose it silently: the editor shows
+  // the HTML as it is instead.
+  if (auto kept = detail::check_source_kept(*output->root, text); !kept) {
+    return fail("Could not convert the HTML to Markdown", std::move(kept.error()));
+  }
+  auto written = detail::document_markdown(detail::children_of(*output->root));
+  if (!written) return fail("Could not convert the HTML to Markdown");
+  std::string markdown = std::move(*written);
   // gumbo can decode an overlong numeric reference next to a NUL into a stray byte.
   if (!utf8::is_valid(markdown)) markdown = utf8::to_valid(markdown);
   return markdown;

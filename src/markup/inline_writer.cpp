@@ -6,6 +6,7 @@
 
 #include "base/utf8.h"
 #include "markup/html_node.h"
+#include "markup/html_syntax.h"
 
 namespace inkra::markup::detail {
 namespace {
@@ -158,6 +159,9 @@ class InlineWriter {
  public:
   explicit InlineWriter(LineFeeds feeds) : feeds_(feeds) {}
 
+  // False once a node was met that no Markdown or inline HTML reproduces.
+  bool faithful() const { return faithful_; }
+
   std::string block_text(std::span<const GumboNode* const> nodes) {
     std::string out = sequence(nodes, LINE_EDGE);
     while (!out.empty() && (out.back() == ' ' || out.back() == '\t' || out.back() == '\n')) {
@@ -205,12 +209,13 @@ class InlineWriter {
     return out;
   }
 
-  std::string inner(const GumboNode& node) {
-    position_.at_line_start = false;
+  // The Markdown of the element's children; `opened` tells that something (a tag, a
+  // delimiter) was written before them on their line. The line position after them is
+  // kept for what follows.
+  std::string inner(const GumboNode& node, bool opened = true) {
+    if (opened) position_.at_line_start = false;
     std::vector<const GumboNode*> nodes(children_of(node).begin(), children_of(node).end());
-    std::string out = sequence(nodes, DELIMITER_EDGE);
-    position_.at_line_start = false;
-    return out;
+    return sequence(nodes, DELIMITER_EDGE);
   }
 
   Piece piece(const GumboNode& node, bool before_element) {
@@ -219,10 +224,15 @@ class InlineWriter {
       case GUMBO_NODE_TEXT:
       case GUMBO_NODE_WHITESPACE:
       case GUMBO_NODE_CDATA:
+        if (has_unwritable_character(node.v.text.text)) faithful_ = false;
         append_text(out.text, node.v.text.text, position_, feeds_, before_element);
         return out;
       case GUMBO_NODE_COMMENT:
-        append_html(out.text, node);
+        if (auto comment = inline_comment(node)) {
+          out.text = std::move(*comment);
+        } else {
+          faithful_ = false;
+        }
         position_.at_line_start = false;
         return out;
       case GUMBO_NODE_ELEMENT:
@@ -234,6 +244,8 @@ class InlineWriter {
     if (is_emphasis(node)) {
       out.emphasis = &node;
       out.text = inner(node);
+      // A closing delimiter or end tag follows.
+      position_.at_line_start = false;
       return out;
     }
     out.text = element(node);
@@ -253,9 +265,38 @@ class InlineWriter {
     return raw(node, content);
   }
 
+  // The element as inline HTML around its content's Markdown. CommonMark reads a tag
+  // it does not accept as text, so a tag that cannot be written in an accepted form
+  // makes the text unfaithful; an end tag can always be written plainly.
   std::string raw(const GumboNode& node, const std::string& content) {
+    return opening(node) + content + closing(node);
+  }
+
+  // The element with its children's Markdown between its tags.
+  std::string raw(const GumboNode& node) {
+    std::string start = opening(node);
+    std::string content = inner(node, !start.empty());
+    return start + content + closing(node);
+  }
+
+  std::string opening(const GumboNode& node) {
+    std::string start = start_tag(node);
+    if (start.empty()) return start;
+    if (open_tag_length(start) != start.size()) faithful_ = false;
     position_.at_line_start = false;
-    return start_tag(node) + content + end_tag(node);
+    return start;
+  }
+
+  std::string closing(const GumboNode& node) {
+    std::string end = end_tag(node);
+    if (end.empty()) return end;
+    end = inline_tag(end);
+    if (closing_tag_length(end) != end.size()) {
+      end = "</" + element_name(node) + ">";
+      if (closing_tag_length(end) != end.size()) faithful_ = false;
+    }
+    position_.at_line_start = false;
+    return end;
   }
 
   std::string element(const GumboNode& node) {
@@ -265,7 +306,9 @@ class InlineWriter {
       position_.first_line = false;
       return "\\\n";
     }
-    if (left_open(node)) return raw(node, inner(node));
+    // Inside a paragraph its content would be read as Markdown.
+    if (holds_verbatim_text(node) && !children_of(node).empty()) faithful_ = false;
+    if (left_open(node)) return raw(node);
     if (is_html_element(node, "code") && attribute_count(node) == 0) {
       if (auto span = code(node)) return *span;
     }
@@ -280,12 +323,12 @@ class InlineWriter {
         has_only_attributes(node, {"src", "alt", "title"})) {
       if (auto written = image(node)) return *written;
     }
-    return raw(node, inner(node));
+    return raw(node);
   }
 
   std::optional<std::string> code(const GumboNode& node) {
     auto content = text_content(node);
-    if (!content) return std::nullopt;
+    if (!content || has_unwritable_character(*content)) return std::nullopt;
     auto span = code_span(*content);
     if (span) position_.at_line_start = false;
     return span;
@@ -307,6 +350,7 @@ class InlineWriter {
     auto destination = link_destination(href);
     if (!destination) return std::nullopt;
     std::string out = "[" + inner(node) + "](" + *destination;
+    position_.at_line_start = false;
     if (title != nullptr) out += " " + link_title(title);
     return out + ")";
   }
@@ -324,12 +368,17 @@ class InlineWriter {
 
   LineFeeds feeds_;
   LinePosition position_;
+  bool faithful_ = true;
 };
 
 }  // namespace
 
-std::string inline_markdown(std::span<const GumboNode* const> nodes, LineFeeds feeds) {
-  return InlineWriter(feeds).block_text(nodes);
+std::optional<std::string> inline_markdown(std::span<const GumboNode* const> nodes,
+                                           LineFeeds feeds) {
+  InlineWriter writer(feeds);
+  std::string text = writer.block_text(nodes);
+  if (!writer.faithful()) return std::nullopt;
+  return text;
 }
 
 }  // namespace inkra::markup::detail

@@ -52,6 +52,18 @@ inline constexpr std::size_t POST_INFO_FIELDS = 4;
 inline constexpr std::uint32_t STATS_PERIODS[] = {1, 7, 30, 90};
 inline constexpr std::uint32_t DEFAULT_STATS_PERIOD = 30;
 
+// What the editor was filled from. A save whose text still reads exactly so sends the
+// post's own content instead of a fresh conversion, so that changing only the title,
+// slug, excerpt or tags never rewrites the body.
+struct OpenedBody {
+  // The Markdown made of the content; absent when the content itself is the text (it
+  // held no markup, or the converter refused it).
+  std::optional<std::string> markdown;
+  // The content, once App.current_post holds a later copy of the post (after a save or
+  // a reload); absent while App.current_post->content is still the content opened.
+  std::optional<std::string> content;
+};
+
 struct App {
   // Navigation and run state.
   Screen screen = Screen::Welcome;
@@ -96,6 +108,8 @@ struct App {
   // Made with the editor's settings by whoever builds the record (src/app).
   textarea::TextArea text_area;
   std::optional<api::Post> current_post;
+  // Absent for a new post.
+  std::optional<OpenedBody> opened_body;
   std::string post_title;
   std::string post_slug;
   std::string post_excerpt;

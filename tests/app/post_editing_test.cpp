@@ -231,6 +231,61 @@ TEST_F(SavePost, AFailedUpdateKeepsThePostAndTheModifiedMark) {
   EXPECT_EQ(app().post_title, "Changed");
 }
 
+// The content as the service stores it, and what the writer does before pressing F2.
+struct UntouchedCase {
+  const char* name;
+  std::string content;
+  bool edit_text;
+};
+
+// A save whose text still reads exactly as opened sends the post's own content, whatever
+// else changed; an edited text is converted afresh.
+TEST_F(SavePost, AnUntouchedTextSendsTheContentAsItCame) {
+  const UntouchedCase cases[] = {
+      {"HTML that converts back otherwise", "<p class=\"lead\">Hi</p><div>\n<p>a</p>\n</div>",
+       false},
+      {"HTML the converter refuses", "<!DOCTYPE html><p>x</p>", false},
+      {"text without markup, CR LF kept", "plain\r\nwords\n", false},
+      {"empty content", "", false},
+      {"edited text", "<p class=\"lead\">Hi</p>", true},
+  };
+  for (const UntouchedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    api::Post post = post_titled("Old title");
+    post.content = c.content;
+    open_post_in_editor(app(), world.service.add_post("alpha", post));
+    app().post_title = "New title";
+    if (c.edit_text) set_text({"Fresh *text*"});
+    save_post(app());
+    const std::string expected = c.edit_text ? "<p>Fresh <em>text</em></p>\n" : c.content;
+    EXPECT_EQ(world.service.last_request().method, "PUT");
+    EXPECT_EQ(world.service.posts("alpha").back().content, expected);
+    EXPECT_EQ(world.service.posts("alpha").back().title, "New title");
+  }
+}
+
+// The content opened stays the one sent back after the post was saved and reloaded, and
+// a text edited and then restored counts as untouched.
+TEST_F(SavePost, TheOpenedContentOutlivesSavesAndReloads) {
+  const std::string content = "<p class=\"lead\">Hi</p><p>there</p>";
+  api::Post post = post_titled("T");
+  post.content = content;
+  open_post_in_editor(app(), world.service.add_post("alpha", post));
+  const std::vector<std::string> opened = app().text_area.lines();
+
+  set_text({"Changed"});
+  save_post(app());
+  EXPECT_EQ(world.service.posts("alpha").back().content, "<p>Changed</p>\n");
+  refetch_current_post(app(), app().current_post->id);
+  set_text(opened);
+  app().post_tags = "news";
+  save_post(app());
+  EXPECT_EQ(world.service.posts("alpha").back().content, content);
+  app().post_title = "Again";
+  save_post(app());
+  EXPECT_EQ(world.service.posts("alpha").back().content, content);
+}
+
 TEST_F(SavePost, WithoutAClientOrSelectedBlogNothingIsSent) {
   open_post_in_editor(app(), std::nullopt);
   app().post_title = "T";

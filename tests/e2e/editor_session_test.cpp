@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "e2e/program_fixture.h"
+#include "markup/html_tree.h"
 
 namespace inkra::e2e {
 namespace {
 
 constexpr std::string_view CTRL_F = "\x06";
+constexpr std::string_view CTRL_END = "\x1b[1;5F";
 
 // The main screen of blog "alpha" holding one draft whose content is HTML, and a
 // helper that opens it in the editor.
@@ -152,6 +154,44 @@ TEST_F(Editor, LeavingWithUnsavedChangesDropsThem) {
   EXPECT_FALSE(shows(*session, "lost"));
   EXPECT_FALSE(shows(*session, "modified"));
   EXPECT_EQ(post_requests(), std::vector<std::string>{});
+  leave_and_quit(*session);
+}
+
+// A post as another editor stored it: a pretty-printed button paragraph, highlighted
+// code with a blank line, a tooltip holding one, and a last paragraph.
+constexpr std::string_view WEB_EDITOR_HTML =
+    "<p>\n  <a href=\"/signup\" class=\"btn\">\n    Click *me* [now]\n  </a>\n</p>\n"
+    "<div class=\"highlight\"><pre><span class=\"k\">def</span> f():\n\n"
+    "    <span class=\"k\">pass</span></pre></div>\n"
+    "<p><span title=\"line one\n\nline three\">hover</span> me</p>\n"
+    "<p>The end.</p>\n";
+
+// Typing at the end of such a post and saving changes nothing but the typed words.
+TEST_F(Editor, APostFromAnotherEditorComesBackWholeAfterTypingAtItsEnd) {
+  api::Post imported = make_post("Imported");
+  imported.content = std::string(WEB_EDITOR_HTML);
+  const std::uint64_t imported_id = service.add_post("alpha", imported).id;
+  auto session = start();
+  ASSERT_TRUE(session);
+  ASSERT_TRUE(session->wait_for_text("Imported"));
+  session->type(keys::DOWN);
+  session->type(keys::ENTER);
+  ASSERT_TRUE(session->wait_for_text("words"));
+  session->type(CTRL_END);
+  session->type(" Really.");
+  ASSERT_TRUE(session->wait_for_text("modified"));
+  session->type(keys::F2);
+  session->settle();
+  EXPECT_EQ(session->screen_text().find("modified"), std::string::npos);
+
+  const fake::RecordedRequest saved = service.last_request();
+  EXPECT_EQ(saved.method + " " + saved.path,
+            "PUT /api/v1/blogs/alpha/posts/" + std::to_string(imported_id));
+  const std::string content = service.posts("alpha")[1].content.value_or("");
+  std::string expected(WEB_EDITOR_HTML);
+  expected.replace(expected.find("The end."), 8, "The end. Really.");
+  EXPECT_EQ(markup::testing::normalized_tree(content), markup::testing::normalized_tree(expected))
+      << content;
   leave_and_quit(*session);
 }
 

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "base/utf8.h"
+#include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
 
 namespace inkra::markup {
 namespace {
+
+using testing::normalized_tree;
+using namespace std::string_view_literals;
 
 struct Case {
   const char* name;
@@ -101,6 +105,100 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& param_info) {
       return std::string(param_info.param.name);
     });
+
+struct TreeCase {
+  const char* name;
+  const char* html;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::string case_name(const ::testing::TestParamInfo<TreeCase>& info) {
+  return info.param.name;
+}
+
+class KeepsTheTree : public ::testing::TestWithParam<TreeCase> {};
+
+// HTML that Markdown cannot say as it stands comes back as the same tree: what is
+// written as raw HTML keeps its line breaks, escapes and attributes.
+TEST_P(KeepsTheTree, AfterConvertingBack) {
+  auto markdown = html_to_markdown(GetParam().html);
+  ASSERT_TRUE(markdown.has_value()) << markdown.error().message();
+  EXPECT_EQ(normalized_tree(markdown_to_html(*markdown)), normalized_tree(GetParam().html))
+      << *markdown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RawHtml, KeepsTheTree,
+    ::testing::Values(
+        TreeCase{"pre_in_div",
+                 "<div class=\"highlight\"><pre><span class=\"k\">def</span> "
+                 "f():\n\n    <span class=\"k\">pass</span></pre></div>"},
+        TreeCase{"pre_in_figure", "<figure class=\"code\"><pre>a\n\n\nb</pre></figure>"},
+        TreeCase{"pre_in_cell", "<table><tr><td><pre>a\n  \nb</pre></td></tr></table>"},
+        TreeCase{"pre_in_quote", "<blockquote class=\"q\"><pre>a\n\nb</pre></blockquote>"},
+        TreeCase{"pre_blank_first_line", "<div><pre>\n\na</pre></div>"},
+        TreeCase{"textarea_in_div", "<div><textarea>a\n\nb</textarea></div>"},
+        TreeCase{"tag_alone_on_first_line",
+                 "<p>\n<a href=\"/a\" class=\"btn\">\nClick *me* [now]\n</a>\n</p>"},
+        TreeCase{"spacer_paragraph", "<p><br></p><p>after</p>"},
+        TreeCase{"comment_paragraph", "<p><!-- more --></p>"},
+        TreeCase{"lone_image", "<p><img src=\"a.png\" width=\"300\"></p>"},
+        TreeCase{"lone_iframe", "<p><iframe src=\"v\"></iframe></p>"},
+        TreeCase{"comment_on_later_line", "<p>a\n<!-- c --> *b*</p>"},
+        TreeCase{"heading_comment_on_later_line", "<h2>a\n<!-- c --> *b*</h2>"},
+        TreeCase{"inline_attribute_blank_line",
+                 "<p>a <span title=\"line1\n\nline3\">x</span> *b*</p>"},
+        TreeCase{"inline_attribute_blank_line_with_blanks",
+                 "<p>a <span title=\"1\n \t\n3\">x</span> b</p>"},
+        TreeCase{"block_attribute_blank_line", "<div title=\"a\n\nb\">x</div>"},
+        TreeCase{"cdata_holding_a_bracket", "<p>foo <![CDATA[>&<]]></p>"},
+        TreeCase{"comment_holding_dashes", "<p>a <!-- x -- y --> b</p>"},
+        TreeCase{"processing_instruction", "<p>a <?php echo 1; ?> b</p>"}),
+    case_name);
+
+class RefusesRepairs : public ::testing::TestWithParam<TreeCase> {};
+
+// Where the parser drops or moves source text to repair the HTML, the conversion fails,
+// so the editor shows the HTML itself and nothing is lost.
+TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
+  auto markdown = html_to_markdown(GetParam().html);
+  ASSERT_FALSE(markdown.has_value()) << *markdown;
+  EXPECT_EQ(markdown.error().message(), "Could not convert the HTML to Markdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, RefusesRepairs,
+    ::testing::Values(TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
+                      TreeCase{"doctype", "<!DOCTYPE html><p>x</p>"},
+                      TreeCase{"stray_end_tag", "<p>a</p></div>\n<p>b</p>"},
+                      TreeCase{"text_moved_out_of_table",
+                               "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
+                      TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"}),
+    case_name);
+
+// Text outside any paragraph element that no Markdown reproduces (a comment CommonMark
+// reads otherwise, a control character that only a reference keeps) has no element to
+// stay HTML inside: the conversion fails rather than change it.
+TEST(HtmlToMarkdownRepairs, RefusesBareTextMarkdownCannotHold) {
+  for (std::string_view html : {"a <!-- x -- y --> b"sv, "a &#1; b"sv}) {
+    EXPECT_FALSE(html_to_markdown(html).has_value()) << html;
+    auto in_paragraph = html_to_markdown("<p>" + std::string(html) + "</p>");
+    ASSERT_TRUE(in_paragraph.has_value()) << html;
+    EXPECT_EQ(normalized_tree(markdown_to_html(*in_paragraph)),
+              normalized_tree("<p>" + std::string(html) + "</p>"));
+  }
+}
+
+TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {
+  for (std::string_view html :
+       {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv, "a\0b"sv,
+        "<table><tr><td>x</table>"sv, "<p>x</span> y</p>"sv}) {
+    EXPECT_TRUE(html_to_markdown(html).has_value()) << html;
+  }
+}
 
 TEST(HtmlToMarkdownLimits, RefusesNestingPastTheLimit) {
   std::string deep;

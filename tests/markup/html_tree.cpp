@@ -69,25 +69,51 @@ void write(std::string& out, const GumboNode& node, bool preformatted) {
   out += "<" + name;
   for (const auto& [key, value] : attributes) out += " " + key + "=\"" + value + "\"";
   out += ">";
-  bool inner_pre = preformatted || element.tag == GUMBO_TAG_PRE;
+  bool inner_pre =
+      preformatted || element.tag == GUMBO_TAG_PRE || element.tag == GUMBO_TAG_TEXTAREA;
   for (unsigned i = 0; i < element.children.length; ++i) {
     write(out, *static_cast<const GumboNode*>(element.children.data[i]), inner_pre);
   }
   out += "</" + name + ">";
 }
 
-}  // namespace
+void collect_text(std::string& out, const GumboNode& node) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_CDATA) {
+    for (char c : std::string_view(node.v.text.text)) {
+      if (!is_space(c)) out += c;
+    }
+    return;
+  }
+  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return;
+  const GumboVector& children = node.v.element.children;
+  for (unsigned i = 0; i < children.length; ++i) {
+    collect_text(out, *static_cast<const GumboNode*>(children.data[i]));
+  }
+}
 
-std::string normalized_tree(std::string_view html) {
+// The text that `describe` makes of the tree of `html`, parsed as a fragment of a body.
+template <class Describe>
+std::string described_tree(std::string_view html, Describe describe) {
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;
   options.fragment_context = GUMBO_TAG_BODY;
   options.fragment_namespace = GUMBO_NAMESPACE_HTML;
   GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
   std::string out;
-  write(out, *output->root, false);
+  describe(out, *output->root);
   gumbo_destroy_output(&options, output);
   return out;
+}
+
+}  // namespace
+
+std::string normalized_tree(std::string_view html) {
+  return described_tree(html,
+                        [](std::string& out, const GumboNode& root) { write(out, root, false); });
+}
+
+std::string text_characters(std::string_view html) {
+  return described_tree(html, collect_text);
 }
 
 }  // namespace inkra::markup::testing

@@ -7,8 +7,11 @@ namespace inkra::markup::testing {
 
 // A canonical text of the tree a browser builds from `html` (as a body fragment):
 // attributes sorted, white space between elements dropped and runs of white space in
-// text folded into one blank, except inside <pre>. Equal texts mean equal documents
-// as far as a reader can see.
+// text folded into one blank, except inside <pre> and <textarea>. Equal texts mean
+// equal documents as far as a reader can see.
 std::string normalized_tree(std::string_view html);
+
+// The characters of the text nodes of that tree, in document order, white space left out.
+std::string text_characters(std::string_view html);
 
 }  // namespace inkra::markup::testing

@@ -9,7 +9,7 @@ namespace inkra::markup::testing {
 Survival round_trip(std::string_view markdown) {
   std::string html = markdown_to_html(markdown);
   auto converted = html_to_markdown(html);
-  if (!converted) return Survival::Lost;
+  if (!converted) return Survival::Refused;
   std::string again = markdown_to_html(*converted);
   if (again == html) return Survival::Exact;
   return normalized_tree(again) == normalized_tree(html) ? Survival::SameTree : Survival::Lost;

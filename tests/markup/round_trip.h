@@ -5,8 +5,9 @@
 namespace inkra::markup::testing {
 
 // How much of a Markdown text survives HTML → Markdown → HTML: the same bytes, the
-// same document tree, or neither (the conversion failing counts as neither).
-enum class Survival { Exact, SameTree, Lost };
+// same document tree, the HTML refused by the converter (the editor then shows it as it
+// is, so nothing is lost), or neither.
+enum class Survival { Exact, SameTree, Refused, Lost };
 
 // Renders `markdown` with cmark, converts the HTML back and renders that again.
 Survival round_trip(std::string_view markdown);

@@ -1,15 +1,20 @@
 #include "markup/round_trip.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "markup/commonmark_examples.h"
 #include "markup/html_to_markdown.h"
+#include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
 #include "markup/post_corpus.h"
-#include "markup/commonmark_examples.h"
 
 namespace inkra::markup::testing {
 namespace {
@@ -17,61 +22,51 @@ namespace {
 // The exact round trips reached; a change that loses any of them fails here.
 constexpr int MIN_EXACT_EXAMPLES = 644;
 
-const std::string EXAMPLES_PATH = INKRA_TESTDATA_DIR "/commonmark/spec_examples.json";
+const std::string EXAMPLES_FOLDER = INKRA_TESTDATA_DIR "/commonmark";
+const std::string EXAMPLES_PATH = EXAMPLES_FOLDER + "/spec_examples.json";
 
-std::vector<CommonMarkExample> examples_or_skip() {
-  if (!std::filesystem::exists(EXAMPLES_PATH)) return {};
+// The examples, or nothing when the test data folder is absent (the caller skips then).
+// A folder holding no readable examples file is a broken checkout: that fails.
+std::optional<std::vector<CommonMarkExample>> examples_unless_absent() {
+  if (!std::filesystem::exists(EXAMPLES_FOLDER)) return std::nullopt;
   auto examples = load_commonmark_examples(EXAMPLES_PATH);
-  return examples ? *examples : std::vector<CommonMarkExample>{};
+  if (!examples) {
+    ADD_FAILURE() << "cannot read the examples file " << EXAMPLES_PATH;
+    return std::vector<CommonMarkExample>{};
+  }
+  return examples;
 }
 
+// Every example of each outcome, by number.
+std::map<Survival, std::vector<int>> outcomes(const std::vector<CommonMarkExample>& examples) {
+  std::map<Survival, std::vector<int>> out;
+  for (const CommonMarkExample& example : examples) {
+    out[round_trip(example.markdown)].push_back(example.number);
+  }
+  return out;
+}
+
+std::string numbers(const std::vector<int>& list) {
+  std::string out;
+  for (int number : list) out += " " + std::to_string(number);
+  return out;
+}
+
+// Each example comes back byte for byte, as the same tree, or is refused so that the
+// editor shows its HTML as it is; none loses anything.
 TEST(CommonMarkExamples, RoundTripThroughMarkdown) {
-  auto examples = examples_or_skip();
-  if (examples.empty()) GTEST_SKIP() << "test data missing: " << INKRA_TESTDATA_DIR;
-  int exact = 0;
-  int same_tree = 0;
-  int lost = 0;
-  for (const CommonMarkExample& example : examples) {
-    switch (round_trip(example.markdown)) {
-      case Survival::Exact:
-        ++exact;
-        break;
-      case Survival::SameTree:
-        ++same_tree;
-        break;
-      case Survival::Lost:
-        ++lost;
-        break;
-    }
-  }
-  std::cout << "CommonMark examples: " << exact << " kept exactly, " << same_tree << " as trees, "
-            << lost << " lost, of " << examples.size() << "\n";
-  EXPECT_EQ(examples.size(), 655u);
-  EXPECT_GE(exact, MIN_EXACT_EXAMPLES);
-}
-
-// Lists the examples that do not come back byte for byte, for diagnosis; the conversion
-// itself must succeed on every one of them.
-TEST(CommonMarkExamples, ListNotKeptExactly) {
-  auto examples = examples_or_skip();
-  if (examples.empty()) GTEST_SKIP() << "test data missing: " << INKRA_TESTDATA_DIR;
-  std::string as_trees;
-  std::string lost;
-  for (const CommonMarkExample& example : examples) {
-    EXPECT_TRUE(html_to_markdown(markdown_to_html(example.markdown)).has_value())
-        << "example " << example.number;
-    switch (round_trip(example.markdown)) {
-      case Survival::Exact:
-        break;
-      case Survival::SameTree:
-        as_trees += " " + std::to_string(example.number);
-        break;
-      case Survival::Lost:
-        lost += " " + std::to_string(example.number);
-        break;
-    }
-  }
-  std::cout << "kept as trees:" << as_trees << "\nlost:" << lost << "\n";
+  auto examples = examples_unless_absent();
+  if (!examples) GTEST_SKIP() << "test data missing: " << EXAMPLES_FOLDER;
+  auto by_outcome = outcomes(*examples);
+  std::cout << "CommonMark examples: " << by_outcome[Survival::Exact].size() << " kept exactly, "
+            << by_outcome[Survival::SameTree].size() << " as trees, "
+            << by_outcome[Survival::Refused].size() << " refused, "
+            << by_outcome[Survival::Lost].size() << " lost, of " << examples->size() << "\n"
+            << "kept as trees:" << numbers(by_outcome[Survival::SameTree])
+            << "\nrefused:" << numbers(by_outcome[Survival::Refused]) << "\n";
+  EXPECT_EQ(examples->size(), 655u);
+  EXPECT_GE(by_outcome[Survival::Exact].size(), static_cast<std::size_t>(MIN_EXACT_EXAMPLES));
+  EXPECT_THAT(by_outcome[Survival::Lost], ::testing::IsEmpty());
 }
 
 TEST(SamplePosts, RoundTripExactly) {
@@ -81,6 +76,20 @@ TEST(SamplePosts, RoundTripExactly) {
     auto markdown = html_to_markdown(html);
     ASSERT_TRUE(markdown.has_value());
     EXPECT_EQ(markdown_to_html(*markdown), html) << *markdown;
+  }
+}
+
+// What other editors store comes back whole: converted, edited at its end as a writer
+// would, and converted back, each post is the tree it was plus the added paragraph.
+TEST(WebEditorPosts, SurviveEditingAtTheirEnd) {
+  for (const WebEditorPost& post : web_editor_posts()) {
+    SCOPED_TRACE(post.name);
+    auto markdown = html_to_markdown(post.html);
+    ASSERT_TRUE(markdown.has_value()) << markdown.error().message();
+    std::string saved = markdown_to_html(*markdown + "\nAdded at the end.\n");
+    EXPECT_EQ(normalized_tree(saved),
+              normalized_tree(std::string(post.html) + "<p>Added at the end.</p>"))
+        << *markdown;
   }
 }
 

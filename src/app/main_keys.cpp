@@ -81,7 +81,7 @@ void toggle_published(App& app) {
   const std::optional<BlogTarget> target = blog_target(app);
   const api::Post* post = state::selected_post(app);
   if (!target || post == nullptr) return;
-  const Result<api::Post> changed = post->status == "published"
+  const Result<api::Post> changed = api::is_published(*post)
                                         ? target->client.unpublish_post(target->slug, post->id)
                                         : target->client.publish_post(target->slug, post->id);
   if (changed) load_posts(app);

@@ -358,7 +358,7 @@ Result<HttpClient> HttpClient::create(HttpClientOptions options) {
   return HttpClient(std::move(impl));
 }
 
-Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
+Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   const HttpClientOptions& options = impl_->options;
   auto url = parse_url(request.url, nullptr, options.schemes);
   if (!url) return tl::unexpected(std::move(url.error()));

@@ -369,7 +369,7 @@ std::optional<std::string> inline_comment(const GumboNode& node) {
   // `<!text>` is a declaration to CommonMark and a comment to a browser, unless it
   // names a doctype, which a browser drops in a body.
   std::string declaration = "<!" + std::string(text) + ">";
-  if (fits(declaration) && !ascii_lowered(text).starts_with("doctype")) return declaration;
+  if (fits(declaration) && !ascii::lowered(text).starts_with("doctype")) return declaration;
   return std::nullopt;
 }
 

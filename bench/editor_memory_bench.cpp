@@ -100,7 +100,7 @@ void BM_OpenPostHeap(benchmark::State& state) {
     peak_bytes = before;
     {
       const std::string body = post_list_answer(bytes);
-      auto page = inkra::api::read_post_page(body);
+      auto page = inkra::api::read_post_page_from_body(body);
       if (!page) state.SkipWithError(page.error().message().c_str());
       app.posts = std::move(page->data);
     }

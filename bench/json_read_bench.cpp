@@ -45,7 +45,7 @@ const std::string& post_page() {
 void BM_ReadPostPage(benchmark::State& state) {
   const std::string& body = post_page();
   for (auto _ : state) {
-    auto page = inkra::api::read_post_page(body);
+    auto page = inkra::api::read_post_page_from_body(body);
     if (!page) state.SkipWithError(page.error().message().c_str());
     benchmark::DoNotOptimize(page);
   }

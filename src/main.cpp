@@ -15,6 +15,7 @@
 #include "tui/input_event_source.h"
 #include "tui/terminal.h"
 #include "tui/terminal_backend.h"
+#include "ui/palette.h"
 #include "update/update_check.h"
 #include "update/update_command.h"
 
@@ -37,12 +38,15 @@ void print_help() {
 }
 
 void print_banner() {
+  using inkra::ui::ACCENT;
+  using inkra::ui::foreground_escape;
+  using inkra::ui::MUTED;
   std::cout << "\n"
-            << "  \x1b[38;2;122;162;247;1m  I N K R A\x1b[0m\n"
+            << "  " << foreground_escape(ACCENT, "1") << "  I N K R A\x1b[0m\n"
             << "\n"
-            << "  \x1b[38;2;86;95;137;3m  Write, publish, done.\x1b[0m\n"
+            << "  " << foreground_escape(MUTED, "3") << "  Write, publish, done.\x1b[0m\n"
             << "\n"
-            << "  \x1b[38;2;86;95;137m  " << inkra::build::WEB_ADDRESS << "\x1b[0m\n"
+            << "  " << foreground_escape(MUTED) << "  " << inkra::build::WEB_ADDRESS << "\x1b[0m\n"
             << "\n"
             << std::flush;
 }

@@ -70,7 +70,7 @@ bool is_error_status(long status) {
 
 // Sends the request and judges its status: the send text when no response came, the
 // status text for 400 to 599.
-Result<HttpResponse> exchange(const HttpClient& http, const HttpRequest& request,
+Result<HttpResponse> exchange(HttpClient& http, const HttpRequest& request,
                               const OperationTexts& texts) {
   Result<HttpResponse> response = http.send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
@@ -82,7 +82,7 @@ Result<HttpResponse> exchange(const HttpClient& http, const HttpRequest& request
 }
 
 template <class T>
-Result<T> fetch(const HttpClient& http, const HttpRequest& request, const OperationTexts& texts,
+Result<T> fetch(HttpClient& http, const HttpRequest& request, const OperationTexts& texts,
                 Result<T> (*reader)(HttpResponse)) {
   Result<HttpResponse> response = exchange(http, request, texts);
   if (!response) return tl::unexpected(std::move(response.error()));
@@ -90,7 +90,7 @@ Result<T> fetch(const HttpClient& http, const HttpRequest& request, const Operat
 }
 
 template <auto BodyReader>
-auto read_whole(HttpResponse response) {
+auto read_response_with(HttpResponse response) {
   return read_response(std::move(response), BodyReader);
 }
 
@@ -114,47 +114,47 @@ Result<ApiClient> ApiClient::create(config::Config config) {
   return ApiClient(std::move(config.api_key), std::move(config.base_url), std::move(*http));
 }
 
-Result<PaginatedResponse<Blog>> ApiClient::list_blogs(std::uint32_t page) const {
+Result<PaginatedResponse<Blog>> ApiClient::list_blogs(std::uint32_t page) {
   HttpRequest request = make_request(HttpMethod::Get, base_url_, "/blogs");
   request.query = {{"page", std::to_string(page)}};
-  return fetch(http_, request, LIST_BLOGS, read_whole<read_blog_page>);
+  return fetch(http_, request, LIST_BLOGS, read_response_with<read_blog_page_from_body>);
 }
 
-Result<Blog> ApiClient::create_blog(const CreateBlogRequest& body) const {
+Result<Blog> ApiClient::create_blog(const CreateBlogRequest& body) {
   HttpRequest request = make_request(HttpMethod::Post, base_url_, "/blogs");
   request.body = json_body(to_json(body));
-  return fetch(http_, request, CREATE_BLOG, read_whole<read_blog_data>);
+  return fetch(http_, request, CREATE_BLOG, read_response_with<read_blog_data_from_body>);
 }
 
-Result<PaginatedResponse<Post>> ApiClient::list_posts(
-    std::string_view blog_slug, std::uint32_t page,
-    const std::optional<std::string>& status) const {
+Result<PaginatedResponse<Post>> ApiClient::list_posts(std::string_view blog_slug,
+                                                      std::uint32_t page,
+                                                      const std::optional<std::string>& status) {
   HttpRequest request = make_request(HttpMethod::Get, base_url_, posts_path(blog_slug));
   request.query = {{"page", std::to_string(page)}};
   if (status) request.query.emplace_back("status", *status);
-  return fetch(http_, request, LIST_POSTS, read_whole<read_post_page>);
+  return fetch(http_, request, LIST_POSTS, read_response_with<read_post_page_from_body>);
 }
 
-Result<Post> ApiClient::create_post(std::string_view blog_slug, const PostRequest& body) const {
+Result<Post> ApiClient::create_post(std::string_view blog_slug, const PostRequest& body) {
   HttpRequest request = make_request(HttpMethod::Post, base_url_, posts_path(blog_slug));
   request.body = json_body(to_json(body));
-  return fetch(http_, request, CREATE_POST, read_post_data);
+  return fetch(http_, request, CREATE_POST, read_post_data_from_response);
 }
 
-Result<Post> ApiClient::get_post(std::string_view blog_slug, std::uint64_t post_id) const {
+Result<Post> ApiClient::get_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Get, base_url_, post_path(blog_slug, post_id));
-  return fetch(http_, request, GET_POST, read_post_data);
+  return fetch(http_, request, GET_POST, read_post_data_from_response);
 }
 
 Result<Post> ApiClient::update_post(std::string_view blog_slug, std::uint64_t post_id,
-                                    const PostRequest& body) const {
+                                    const PostRequest& body) {
   HttpRequest request = make_request(HttpMethod::Put, base_url_, post_path(blog_slug, post_id));
   request.body = json_body(to_json(body));
-  return fetch(http_, request, UPDATE_POST, read_post_data);
+  return fetch(http_, request, UPDATE_POST, read_post_data_from_response);
 }
 
-Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id) const {
+Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id) {
   HttpRequest request = make_request(HttpMethod::Delete, base_url_, post_path(blog_slug, post_id));
   // Whatever the status, the answer's body is not read.
   request.wants_body = [](long) { return false; };
@@ -163,24 +163,24 @@ Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id)
   return {};
 }
 
-Result<Post> ApiClient::publish_post(std::string_view blog_slug, std::uint64_t post_id) const {
+Result<Post> ApiClient::publish_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Post, base_url_, post_path(blog_slug, post_id) + "/publish");
-  return fetch(http_, request, PUBLISH_POST, read_post_data);
+  return fetch(http_, request, PUBLISH_POST, read_post_data_from_response);
 }
 
-Result<Post> ApiClient::unpublish_post(std::string_view blog_slug, std::uint64_t post_id) const {
+Result<Post> ApiClient::unpublish_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Post, base_url_, post_path(blog_slug, post_id) + "/unpublish");
-  return fetch(http_, request, UNPUBLISH_POST, read_post_data);
+  return fetch(http_, request, UNPUBLISH_POST, read_post_data_from_response);
 }
 
 Result<BlogStatistics> ApiClient::get_statistics(std::string_view blog_slug,
-                                                 std::uint32_t period_days) const {
+                                                 std::uint32_t period_days) {
   HttpRequest request = make_request(HttpMethod::Get, base_url_,
                                      "/blogs/" + encode_path_segment(blog_slug) + "/statistics");
   request.query = {{"period", std::to_string(period_days)}};
-  return fetch(http_, request, GET_STATISTICS, read_whole<read_statistics_data>);
+  return fetch(http_, request, GET_STATISTICS, read_response_with<read_statistics_data_from_body>);
 }
 
 }  // namespace inkra::api

@@ -29,28 +29,27 @@ class ApiClient {
   const std::string& base_url() const { return base_url_; }
 
   // Returns one page of the account's blogs.
-  Result<PaginatedResponse<Blog>> list_blogs(std::uint32_t page) const;
+  Result<PaginatedResponse<Blog>> list_blogs(std::uint32_t page);
   // Returns the blog the service created.
-  Result<Blog> create_blog(const CreateBlogRequest& request) const;
+  Result<Blog> create_blog(const CreateBlogRequest& request);
   // Returns one page of the blog's posts, only those of `status` when one is given.
   Result<PaginatedResponse<Post>> list_posts(std::string_view blog_slug, std::uint32_t page,
-                                             const std::optional<std::string>& status) const;
+                                             const std::optional<std::string>& status);
   // Returns the post the service created in the blog.
-  Result<Post> create_post(std::string_view blog_slug, const PostRequest& request) const;
+  Result<Post> create_post(std::string_view blog_slug, const PostRequest& request);
   // Returns one post of the blog.
-  Result<Post> get_post(std::string_view blog_slug, std::uint64_t post_id) const;
+  Result<Post> get_post(std::string_view blog_slug, std::uint64_t post_id);
   // Returns the post as the service saved it.
   Result<Post> update_post(std::string_view blog_slug, std::uint64_t post_id,
-                           const PostRequest& request) const;
+                           const PostRequest& request);
   // Deletes the post; the answer's body is not read.
-  Status delete_post(std::string_view blog_slug, std::uint64_t post_id) const;
+  Status delete_post(std::string_view blog_slug, std::uint64_t post_id);
   // Returns the post after publishing it.
-  Result<Post> publish_post(std::string_view blog_slug, std::uint64_t post_id) const;
+  Result<Post> publish_post(std::string_view blog_slug, std::uint64_t post_id);
   // Returns the post after taking it back to a draft.
-  Result<Post> unpublish_post(std::string_view blog_slug, std::uint64_t post_id) const;
+  Result<Post> unpublish_post(std::string_view blog_slug, std::uint64_t post_id);
   // Returns the blog's statistics for the last `period_days` days.
-  Result<BlogStatistics> get_statistics(std::string_view blog_slug,
-                                        std::uint32_t period_days) const;
+  Result<BlogStatistics> get_statistics(std::string_view blog_slug, std::uint32_t period_days);
 
  private:
   ApiClient(std::string api_key, std::string base_url, HttpClient http)

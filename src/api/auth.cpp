@@ -38,7 +38,7 @@ Result<AuthOutcome<Refusal>> post_credentials(std::string_view server, std::stri
   Result<HttpResponse> response = http->send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
   if (response->status >= 200 && response->status <= 299) {
-    Result<LoginResponse> accepted = read_login_response(std::move(*response));
+    Result<LoginResponse> accepted = read_login_response_from_response(std::move(*response));
     if (!accepted) return fail(texts.parse, std::move(accepted.error()));
     return Outcome{typename Outcome::Success{std::move(*accepted)}};
   }
@@ -52,14 +52,16 @@ Result<LoginOutcome> login(std::string_view server, LoginRequest request) {
   return post_credentials(
       server, to_json(request),
       {"/login", "Failed to send login request", "Failed to parse login response"},
-      read_login_error, LoginError{.message = "Login failed", .two_factor_required = false});
+      read_login_error_from_body,
+      LoginError{.message = "Login failed", .two_factor_required = false});
 }
 
 Result<RegisterOutcome> register_account(std::string_view server, RegisterRequest request) {
   return post_credentials(
       server, to_json(request),
       {"/register", "Failed to send registration request", "Failed to parse registration response"},
-      read_register_error, RegisterError{.message = "Registration failed", .errors = std::nullopt});
+      read_register_error_from_body,
+      RegisterError{.message = "Registration failed", .errors = std::nullopt});
 }
 
 std::string get_device_name() {

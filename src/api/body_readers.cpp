@@ -17,36 +17,36 @@ auto read_wrapped(std::string_view body, Parse parse)
 
 }  // namespace
 
-Result<PaginatedResponse<Blog>> read_blog_page(std::string_view body) {
-  return read_document(body, parse_blog_page);
+Result<PaginatedResponse<Blog>> read_blog_page_from_body(std::string_view body) {
+  return read_document(body, read_blog_page);
 }
 
-Result<PaginatedResponse<Post>> read_post_page(std::string_view body) {
-  return read_document(body, parse_post_page);
+Result<PaginatedResponse<Post>> read_post_page_from_body(std::string_view body) {
+  return read_document(body, read_post_page);
 }
 
-Result<Blog> read_blog_data(std::string_view body) {
-  return read_wrapped(body, parse_blog_data);
+Result<Blog> read_blog_data_from_body(std::string_view body) {
+  return read_wrapped(body, read_blog_data);
 }
 
-Result<Post> read_post_data_body(std::string_view body) {
-  return read_wrapped(body, parse_post_data);
+Result<Post> read_post_data_from_body(std::string_view body) {
+  return read_wrapped(body, read_post_data);
 }
 
-Result<BlogStatistics> read_statistics_data(std::string_view body) {
-  return read_wrapped(body, parse_statistics_data);
+Result<BlogStatistics> read_statistics_data_from_body(std::string_view body) {
+  return read_wrapped(body, read_statistics_data);
 }
 
-Result<LoginResponse> read_login_response_body(std::string_view body) {
-  return read_document(body, parse_login_response);
+Result<LoginResponse> read_login_response_from_body(std::string_view body) {
+  return read_document(body, read_login_response);
 }
 
-Result<LoginError> read_login_error(std::string_view body) {
-  return read_document(body, parse_login_error);
+Result<LoginError> read_login_error_from_body(std::string_view body) {
+  return read_document(body, read_login_error);
 }
 
-Result<RegisterError> read_register_error(std::string_view body) {
-  return read_document(body, parse_register_error);
+Result<RegisterError> read_register_error_from_body(std::string_view body) {
+  return read_document(body, read_register_error);
 }
 
 }  // namespace inkra::api

@@ -11,20 +11,20 @@
 namespace inkra::api {
 
 // The list-blogs answer: a PaginatedResponse of Blog.
-Result<PaginatedResponse<Blog>> read_blog_page(std::string_view body);
+Result<PaginatedResponse<Blog>> read_blog_page_from_body(std::string_view body);
 // The list-posts answer: a PaginatedResponse of Post.
-Result<PaginatedResponse<Post>> read_post_page(std::string_view body);
+Result<PaginatedResponse<Post>> read_post_page_from_body(std::string_view body);
 // The Blog inside a DataWrapper answer (create blog).
-Result<Blog> read_blog_data(std::string_view body);
+Result<Blog> read_blog_data_from_body(std::string_view body);
 // The Post inside a DataWrapper answer (get, create, update, publish, unpublish).
-Result<Post> read_post_data_body(std::string_view body);
+Result<Post> read_post_data_from_body(std::string_view body);
 // The BlogStatistics inside a DataWrapper answer.
-Result<BlogStatistics> read_statistics_data(std::string_view body);
+Result<BlogStatistics> read_statistics_data_from_body(std::string_view body);
 // The success answer of sign-in and registration.
-Result<LoginResponse> read_login_response_body(std::string_view body);
+Result<LoginResponse> read_login_response_from_body(std::string_view body);
 // The refusal of a sign-in.
-Result<LoginError> read_login_error(std::string_view body);
+Result<LoginError> read_login_error_from_body(std::string_view body);
 // The refusal of a registration.
-Result<RegisterError> read_register_error(std::string_view body);
+Result<RegisterError> read_register_error_from_body(std::string_view body);
 
 }  // namespace inkra::api

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "api/ascii_case.h"
 #include "api/redirect_policy.h"
 #include "api/url_encoding.h"
+#include "base/ascii.h"
 
 namespace inkra::api {
 
@@ -56,7 +56,7 @@ std::string url_part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
 
 // Loopback by name or by address: a host name merely starting with "127." is not.
 bool is_loopback_host(std::string_view host) {
-  if (equals_ignoring_ascii_case(host, "localhost") || host == "[::1]") return true;
+  if (ascii::equals_ignoring_case(host, "localhost") || host == "[::1]") return true;
   in_addr address{};
   const std::string text(host);
   return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
@@ -103,8 +103,8 @@ Result<UrlHandle> parse_url(std::string_view text, const std::string* base, Sche
 
 Origin origin_of(CURLU* url) {
   Origin origin{.scheme = url_part(url, CURLUPART_SCHEME), .host = url_part(url, CURLUPART_HOST)};
-  for (char& c : origin.scheme) c = ascii_lower(c);
-  for (char& c : origin.host) c = ascii_lower(c);
+  for (char& c : origin.scheme) c = ascii::lower(c);
+  for (char& c : origin.host) c = ascii::lower(c);
   origin.port = std::atol(url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT).c_str());
   return origin;
 }
@@ -171,7 +171,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   if (colon == std::string_view::npos) return length;
   HttpHeader header{std::string(line.substr(0, colon)),
                     std::string(trim_blanks(line.substr(colon + 1)))};
-  if (equals_ignoring_ascii_case(header.name, "location") && !header.value.empty() &&
+  if (ascii::equals_ignoring_case(header.name, "location") && !header.value.empty() &&
       !transfer.location) {
     transfer.location = header.value;
   }
@@ -202,13 +202,13 @@ Result<HeaderList> header_list(const std::vector<HttpHeader>& defaults, const Ht
   std::vector<HttpHeader> merged = request.headers;
   for (const HttpHeader& fallback : defaults) {
     const bool overridden = std::any_of(merged.begin(), merged.end(), [&](const HttpHeader& h) {
-      return equals_ignoring_ascii_case(h.name, fallback.name);
+      return ascii::equals_ignoring_case(h.name, fallback.name);
     });
     if (!overridden) merged.push_back(fallback);
   }
   if (!with_authorization) {
     std::erase_if(merged, [](const HttpHeader& h) {
-      return equals_ignoring_ascii_case(h.name, "Authorization");
+      return ascii::equals_ignoring_case(h.name, "Authorization");
     });
   }
   if (request.body) merged.push_back({"Content-Type", request.body->content_type});
@@ -344,7 +344,7 @@ void init_http() {
 
 std::optional<std::string_view> HttpResponse::header(std::string_view name) const {
   for (const HttpHeader& h : headers) {
-    if (equals_ignoring_ascii_case(h.name, name)) return std::string_view(h.value);
+    if (ascii::equals_ignoring_case(h.name, name)) return std::string_view(h.value);
   }
   return std::nullopt;
 }
@@ -358,7 +358,7 @@ Result<HttpClient> HttpClient::create(HttpClientOptions options) {
   return HttpClient(std::move(impl));
 }
 
-Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
+Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   const HttpClientOptions& options = impl_->options;
   auto url = parse_url(request.url, nullptr, options.schemes);
   if (!url) return tl::unexpected(std::move(url.error()));

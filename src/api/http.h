@@ -111,8 +111,9 @@ class HttpClient {
   // options give limits. Fails when the URL is unusable or refused by the policy, when
   // the connection, TLS or sending fails, when a limit is passed before the head, or when
   // a redirect is refused ("Redirect refused" over the reason) or one too many; a head
-  // that arrived gives a response even when its body transfer failed afterwards.
-  Result<HttpResponse> send(const HttpRequest& request) const;
+  // that arrived gives a response even when its body transfer failed afterwards. Not
+  // const: every request resets and reuses the transfer handle that copies share.
+  Result<HttpResponse> send(const HttpRequest& request);
 
  private:
   struct Impl;

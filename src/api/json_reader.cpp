@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 
 namespace inkra::api {
@@ -17,9 +18,6 @@ constexpr std::size_t QUOTED_VALUE_LIMIT = 48;
 
 bool is_white_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool is_digit(int c) {
-  return c >= '0' && c <= '9';
 }
 
 // Bytes a string scan must stop at: the closing quote, an escape, a raw control byte,
@@ -64,19 +62,12 @@ std::size_t copy_plain(std::string_view text, std::size_t pos, char*& out) {
   return pos;
 }
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The code unit of four hex digits at `pos`, or none.
 std::optional<char32_t> hex4(std::string_view text, std::size_t pos) {
   if (text.size() - pos < 4) return std::nullopt;
   char32_t unit = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    const int digit = hex_digit(text[pos + i]);
+    const int digit = ascii::hex_value(text[pos + i]);
     if (digit < 0) return std::nullopt;
     unit = (unit << 4) | static_cast<char32_t>(digit);
   }
@@ -200,7 +191,7 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
   } else if (c == 'n') {
     if (auto scanned = scan_literal("null"); !scanned) return tl::unexpected(scanned.error());
     found = "null";
-  } else if (c == '-' || is_digit(c)) {
+  } else if (c == '-' || ascii::is_digit(c)) {
     auto number = scan_number();
     if (!number) return tl::unexpected(number.error());
     found = (number->integral ? "integer `" : "floating point `") + quote_value(number->text) + "`";
@@ -281,7 +272,7 @@ Result<JsonReader::Number> JsonReader::scan_number() {
   const auto at = [&](std::size_t i) { return i < text_.size() ? text_[i] : '\0'; };
   const auto digits = [&] {
     const std::size_t first = pos_;
-    while (is_digit(at(pos_))) ++pos_;
+    while (ascii::is_digit(at(pos_))) ++pos_;
     return pos_ > first;
   };
   if (at(pos_) == '-') {
@@ -323,7 +314,7 @@ Status JsonReader::scan_scalar() {
   if (c == 't') return scan_literal("true");
   if (c == 'f') return scan_literal("false");
   if (c == 'n') return scan_literal("null");
-  if (c == '-' || is_digit(c)) {
+  if (c == '-' || ascii::is_digit(c)) {
     if (auto number = scan_number(); !number) return tl::unexpected(number.error());
     return {};
   }
@@ -359,7 +350,7 @@ Result<bool> JsonReader::read_bool() {
 
 Result<std::uint64_t> JsonReader::read_unsigned(std::uint64_t max, std::string_view expected) {
   const int c = peek_token();
-  if (c != '-' && !is_digit(c)) return invalid_type(expected);
+  if (c != '-' && !ascii::is_digit(c)) return invalid_type(expected);
   auto number = scan_number();
   if (!number) return tl::unexpected(number.error());
   const std::string shown = quote_value(number->text);

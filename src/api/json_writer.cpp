@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace inkra::api {
 namespace {
-
-constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
 void write_string(std::string& out, std::string_view text) {
   out += '"';
@@ -35,8 +35,8 @@ void write_string(std::string& out, std::string_view text) {
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           out += "\\u00";
-          out += HEX_DIGITS[static_cast<unsigned char>(c) >> 4];
-          out += HEX_DIGITS[static_cast<unsigned char>(c) & 0xF];
+          out += ascii::LOWER_HEX_DIGITS[static_cast<unsigned char>(c) >> 4];
+          out += ascii::LOWER_HEX_DIGITS[static_cast<unsigned char>(c) & 0xF];
         } else {
           out += c;
         }

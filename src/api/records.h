@@ -55,6 +55,12 @@ struct Post {
   bool operator==(const Post&) const = default;
 };
 
+// Whether the post is out for readers: its status is exactly "published"; any other
+// status, whatever its case, counts as a draft.
+inline bool is_published(const Post& post) {
+  return post.status == "published";
+}
+
 struct PaginationMeta {
   std::uint32_t current_page = 0;
   std::uint32_t last_page = 0;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "api/ascii_case.h"
+#include "base/ascii.h"
 
 namespace inkra::api {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 bool names_content_header(std::string_view name) {
   constexpr std::string_view PREFIX = "content-";
   return name.size() >= PREFIX.size() &&
-         equals_ignoring_ascii_case(name.substr(0, PREFIX.size()), PREFIX);
+         ascii::equals_ignoring_case(name.substr(0, PREFIX.size()), PREFIX);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ Result<T> read_response(HttpResponse response, Result<T> (*reader)(std::string_v
 }
 
 // Returns the `Post` inside the response's `DataWrapper` body.
-Result<Post> read_post_data(HttpResponse response);
+Result<Post> read_post_data_from_response(HttpResponse response);
 
 // Returns the `LoginResponse` of a sign-in's or registration's success body.
-Result<LoginResponse> read_login_response(HttpResponse response);
+Result<LoginResponse> read_login_response_from_response(HttpResponse response);
 
 }  // namespace inkra::api

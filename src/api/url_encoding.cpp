@@ -1,15 +1,12 @@
 #include "api/url_encoding.h"
 
+#include "base/ascii.h"
+
 namespace inkra::api {
 namespace {
 
-bool is_alnum(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 template <class Keep>
 std::string percent_encode(std::string_view text, bool blank_as_plus, Keep keep) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -20,8 +17,8 @@ std::string percent_encode(std::string_view text, bool blank_as_plus, Keep keep)
     } else {
       const auto byte = static_cast<unsigned char>(c);
       out += '%';
-      out += HEX[byte >> 4];
-      out += HEX[byte & 0x0F];
+      out += ascii::UPPER_HEX_DIGITS[byte >> 4];
+      out += ascii::UPPER_HEX_DIGITS[byte & 0x0F];
     }
   }
   return out;
@@ -35,13 +32,13 @@ std::string encode_path_segment(std::string_view text) {
   if (text == ".") return "%2E";
   if (text == "..") return "%2E%2E";
   return percent_encode(text, false, [](char c) {
-    return is_alnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    return ascii::is_alnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
   });
 }
 
 std::string encode_form_component(std::string_view text) {
   return percent_encode(text, true, [](char c) {
-    return is_alnum(c) || c == '*' || c == '-' || c == '.' || c == '_';
+    return ascii::is_alnum(c) || c == '*' || c == '-' || c == '.' || c == '_';
   });
 }
 

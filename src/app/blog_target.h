@@ -11,12 +11,12 @@ namespace inkra::app {
 // The client and the selected blog's slug that a blog request goes to. The slug is a
 // copy, so the request may replace the lists it came from.
 struct BlogTarget {
-  const api::ApiClient& client;
+  api::ApiClient& client;
   std::string slug;
 };
 
 // Returns where a request about the selected blog goes, or none when there is no
 // client or App.selected_blog lies outside App.blogs.
-std::optional<BlogTarget> blog_target(const state::App& app);
+std::optional<BlogTarget> blog_target(state::App& app);
 
 }  // namespace inkra::app

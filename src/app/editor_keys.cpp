@@ -76,8 +76,8 @@ void handle_help_key(App& app, tui::KeyCode code) {
 void ask_to_toggle_published(App& app) {
   if (!app.current_post) return;
   const api::Post& post = *app.current_post;
-  const auto kind = post.status == "published" ? state::ConfirmAction::Kind::Unpublish
-                                               : state::ConfirmAction::Kind::Publish;
+  const auto kind = api::is_published(post) ? state::ConfirmAction::Kind::Unpublish
+                                            : state::ConfirmAction::Kind::Publish;
   app.confirm = state::ConfirmAction{.kind = kind, .post_id = post.id, .title = post.title};
 }
 

@@ -6,6 +6,7 @@
 #include "app/login_flow.h"
 #include "app/register_flow.h"
 #include "base/utf8.h"
+#include "state/sign_in_forms.h"
 
 namespace inkra::app {
 namespace {
@@ -16,34 +17,10 @@ using state::LoginMode;
 
 constexpr std::size_t MAX_TOTP_DIGITS = 6;
 
-constexpr FormField EMAIL_CYCLE[] = {FormField::Email, FormField::Password, FormField::TotpCode,
-                                     FormField::SignInButton};
-constexpr FormField EMAIL_CYCLE_NO_CODE[] = {FormField::Email, FormField::Password,
-                                             FormField::SignInButton};
-constexpr FormField API_KEY_CYCLE[] = {FormField::ApiKey, FormField::Server,
-                                       FormField::LoginButton};
-constexpr FormField REGISTER_CYCLE[] = {FormField::Name, FormField::Email, FormField::Password,
-                                        FormField::ConfirmPassword, FormField::CreateAccountButton};
-
-// The items the focus moves through on the shown form, in order; the code field only
-// while the service has asked for one.
-std::span<const FormField> focus_cycle(const App& app) {
-  switch (app.login_mode) {
-    case LoginMode::Email:
-      if (app.needs_2fa) return EMAIL_CYCLE;
-      return EMAIL_CYCLE_NO_CODE;
-    case LoginMode::ApiKey:
-      return API_KEY_CYCLE;
-    case LoginMode::Register:
-      return REGISTER_CYCLE;
-  }
-  return {};
-}
-
 // Moves the focus `step` items along the cycle (1 forward, cycle length - 1 back); a
 // focus outside the cycle stays.
 void move_focus(App& app, std::size_t step) {
-  const std::span<const FormField> cycle = focus_cycle(app);
+  const std::span<const FormField> cycle = state::sign_in_form(app);
   for (std::size_t i = 0; i < cycle.size(); ++i) {
     if (cycle[i] == app.focus) {
       app.focus = cycle[(i + step) % cycle.size()];
@@ -52,33 +29,8 @@ void move_focus(App& app, std::size_t step) {
   }
 }
 
-// The text the focused item edits, or null for a button.
-std::string* focused_text(App& app) {
-  switch (app.focus) {
-    case FormField::Email:
-      return &app.email;
-    case FormField::Password:
-      return &app.password;
-    case FormField::TotpCode:
-      return &app.totp_code;
-    case FormField::ApiKey:
-      return &app.api_key;
-    case FormField::Server:
-      return &app.server;
-    case FormField::Name:
-      return &app.name;
-    case FormField::ConfirmPassword:
-      return &app.password_confirmation;
-    case FormField::SignInButton:
-    case FormField::LoginButton:
-    case FormField::CreateAccountButton:
-      return nullptr;
-  }
-  return nullptr;
-}
-
 void type_character(App& app, char32_t c) {
-  std::string* text = focused_text(app);
+  std::string* text = state::field_text(app, app.focus);
   if (text == nullptr) return;
   if (app.focus == FormField::TotpCode &&
       (c < U'0' || c > U'9' || utf8::char_count(*text) >= MAX_TOTP_DIGITS)) {
@@ -88,7 +40,7 @@ void type_character(App& app, char32_t c) {
 }
 
 void erase_character(App& app) {
-  if (std::string* text = focused_text(app)) utf8::pop_back(*text);
+  if (std::string* text = state::field_text(app, app.focus)) utf8::pop_back(*text);
 }
 
 void submit(App& app) {
@@ -150,7 +102,7 @@ void handle_login_key(App& app, tui::KeyCode code, tui::Modifiers) {
       return;
     case tui::KeyKind::Up:
     case tui::KeyKind::BackTab:
-      move_focus(app, focus_cycle(app).size() - 1);
+      move_focus(app, state::sign_in_form(app).size() - 1);
       return;
     case tui::KeyKind::F:
       if (code.number == 1) switch_sign_in_form(app);

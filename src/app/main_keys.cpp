@@ -1,5 +1,7 @@
 #include "app/main_keys.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "app/blog_dialogs.h"
@@ -50,20 +52,12 @@ void next_tab(App& app) {
 }
 
 void next_stats_period(App& app) {
-  switch (app.stats_period) {
-    case 1:
-      app.stats_period = 7;
-      break;
-    case 7:
-      app.stats_period = 30;
-      break;
-    case 30:
-      app.stats_period = 90;
-      break;
-    default:
-      app.stats_period = 1;
-      break;
-  }
+  // A period outside the cycle starts it again from the first.
+  const auto* const current =
+      std::find(std::begin(state::STATS_PERIODS), std::end(state::STATS_PERIODS), app.stats_period);
+  const bool has_next =
+      current != std::end(state::STATS_PERIODS) && current + 1 != std::end(state::STATS_PERIODS);
+  app.stats_period = has_next ? *(current + 1) : state::STATS_PERIODS[0];
   load_stats(app);
 }
 
@@ -87,7 +81,7 @@ void toggle_published(App& app) {
   const std::optional<BlogTarget> target = blog_target(app);
   const api::Post* post = state::selected_post(app);
   if (!target || post == nullptr) return;
-  const Result<api::Post> changed = post->status == "published"
+  const Result<api::Post> changed = api::is_published(*post)
                                         ? target->client.unpublish_post(target->slug, post->id)
                                         : target->client.publish_post(target->slug, post->id);
   if (changed) load_posts(app);

@@ -30,7 +30,7 @@ constexpr StatusBadge STATUS_BADGES[] = {
     {"\u25CB new ", ui::MUTED}, {"\u25CF published ", ui::GREEN}, {"\u25CB draft ", ui::MUTED}};
 
 tui::Span status_badge(const state::App& app) {
-  const std::size_t row = !app.current_post ? 0 : app.current_post->status == "published" ? 1 : 2;
+  const std::size_t row = !app.current_post ? 0 : api::is_published(*app.current_post) ? 1 : 2;
   const StatusBadge& badge = STATUS_BADGES[row];
   return {std::string(badge.text), on_bg(badge.colour)};
 }

@@ -16,8 +16,7 @@ void draw_editor_status_bar(tui::Frame& frame, tui::Rect area, const state::App&
   ui::push_key_hint(left, "F2", "Save");
   ui::push_key_hint(left, "^F", "Search");
   if (app.current_post) {
-    ui::push_key_hint(left, "F6",
-                      app.current_post->status == "published" ? "Unpublish" : "Publish");
+    ui::push_key_hint(left, "F6", api::is_published(*app.current_post) ? "Unpublish" : "Publish");
   }
   ui::push_key_hint(left, "F12", "Help");
 

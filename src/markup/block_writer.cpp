@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "markup/ascii.h"
+#include "base/ascii.h"
 #include "markup/html_node.h"
 #include "markup/html_syntax.h"
 #include "markup/inline_writer.h"
@@ -136,7 +136,7 @@ Reach marker_reach(int kind, std::string_view text) {
   std::size_t end = std::string::npos;
   std::size_t length = 0;
   if (kind == 1) {
-    std::string lowered = ascii_lowered(text);
+    std::string lowered = ascii::lowered(text);
     for (std::string_view marker : {"</script>", "</pre>", "</style>", "</textarea>"}) {
       std::size_t found = lowered.find(marker);
       if (found < end) {

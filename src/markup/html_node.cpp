@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "markup/ascii.h"
+#include "base/ascii.h"
 #include "markup/html_syntax.h"
 
 namespace inkra::markup::detail {
@@ -228,7 +228,7 @@ std::string element_name(const GumboNode& node) {
   GumboStringPiece name = element.original_tag;
   gumbo_tag_from_original_text(&name);
   std::string out(name.data == nullptr ? std::string_view() : piece(name));
-  return ascii_lowered(out);
+  return ascii::lowered(out);
 }
 
 bool is_html_element(const GumboNode& node, std::string_view name) {
@@ -293,7 +293,7 @@ std::string end_tag(const GumboNode& node) {
   std::string expected = "</" + element_name(node);
   if (original.size() <= expected.size()) return {};
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (ascii_lower(original[i]) != expected[i]) return {};
+    if (ascii::lower(original[i]) != expected[i]) return {};
   }
   char after = original[expected.size()];
   if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};
@@ -369,7 +369,7 @@ std::optional<std::string> inline_comment(const GumboNode& node) {
   // `<!text>` is a declaration to CommonMark and a comment to a browser, unless it
   // names a doctype, which a browser drops in a body.
   std::string declaration = "<!" + std::string(text) + ">";
-  if (fits(declaration) && !ascii_lowered(text).starts_with("doctype")) return declaration;
+  if (fits(declaration) && !ascii::lowered(text).starts_with("doctype")) return declaration;
   return std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
-#include "markup/ascii.h"
 
 namespace inkra::markup::detail {
 namespace {
@@ -28,9 +28,9 @@ std::size_t skip_space(std::string_view text, std::size_t pos) {
 }
 
 std::size_t tag_name_end(std::string_view text, std::size_t pos) {
-  if (pos >= text.size() || !is_ascii_alpha(text[pos])) return pos;
+  if (pos >= text.size() || !ascii::is_alpha(text[pos])) return pos;
   while (pos < text.size() &&
-         (is_ascii_alpha(text[pos]) || is_ascii_digit(text[pos]) || text[pos] == '-')) {
+         (ascii::is_alpha(text[pos]) || ascii::is_digit(text[pos]) || text[pos] == '-')) {
     ++pos;
   }
   return pos;
@@ -39,11 +39,12 @@ std::size_t tag_name_end(std::string_view text, std::size_t pos) {
 std::size_t attribute_name_end(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return pos;
   char first = text[pos];
-  if (!is_ascii_alpha(first) && first != '_' && first != ':') return pos;
+  if (!ascii::is_alpha(first) && first != '_' && first != ':') return pos;
   ++pos;
   while (pos < text.size()) {
     char c = text[pos];
-    if (!is_ascii_alpha(c) && !is_ascii_digit(c) && c != '_' && c != '.' && c != ':' && c != '-') {
+    if (!ascii::is_alpha(c) && !ascii::is_digit(c) && c != '_' && c != '.' && c != ':' &&
+        c != '-') {
       break;
     }
     ++pos;
@@ -69,7 +70,7 @@ std::size_t attribute_value_end(std::string_view text, std::size_t pos) {
 
 bool starts_with_ascii_lowered(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
-  return ascii_lowered(text.substr(0, prefix.size())) == prefix;
+  return ascii::lowered(text.substr(0, prefix.size())) == prefix;
 }
 
 bool only_space_to_line_end(std::string_view text, std::size_t pos) {
@@ -141,19 +142,19 @@ int html_block_kind(std::string_view text) {
   }
   if (text.starts_with("<!--")) return 2;
   if (text.starts_with("<?")) return 3;
-  if (text.size() > 2 && text[1] == '!' && is_ascii_alpha(text[2])) return 4;
+  if (text.size() > 2 && text[1] == '!' && ascii::is_alpha(text[2])) return 4;
   if (text.starts_with("<![CDATA[")) return 5;
   std::size_t name_start = (text.size() > 1 && text[1] == '/') ? 2 : 1;
   std::size_t name_end = tag_name_end(text, name_start);
   if (name_end > name_start &&
-      is_block_tag_name(ascii_lowered(text.substr(name_start, name_end - name_start)))) {
+      is_block_tag_name(ascii::lowered(text.substr(name_start, name_end - name_start)))) {
     std::string_view rest = text.substr(name_end);
     if (rest.empty() || rest[0] == '>' || rest.starts_with("/>") || is_space(rest[0])) return 6;
   }
   std::string_view line = text.substr(0, text.find_first_of("\r\n"));
   std::size_t tag = name_start == 2 ? closing_tag_length(line) : open_tag_length(line);
   if (tag == 0) return 0;
-  std::string name = ascii_lowered(text.substr(name_start, name_end - name_start));
+  std::string name = ascii::lowered(text.substr(name_start, name_end - name_start));
   if (name == "script" || name == "style" || name == "pre" || name == "textarea") return 0;
   return only_space_to_line_end(line, tag) ? 7 : 0;
 }
@@ -229,7 +230,7 @@ bool is_inline_markup_declaration(std::string_view text) {
   }
   if (text.starts_with("<![CDATA[")) return ends_once_with(9, "]]>");
   if (text.starts_with("<?")) return ends_once_with(2, "?>");
-  if (text.size() > 2 && text[1] == '!' && is_ascii_alpha(text[2])) return ends_once_with(2, ">");
+  if (text.size() > 2 && text[1] == '!' && ascii::is_alpha(text[2])) return ends_once_with(2, ">");
   return false;
 }
 

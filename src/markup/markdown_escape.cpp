@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "markup/ascii.h"
+#include "base/ascii.h"
 
 namespace inkra::markup::detail {
 namespace {
@@ -23,14 +23,14 @@ bool starts_reference(std::string_view text, std::size_t pos) {
     bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
     if (hex) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && (hex ? is_hex_digit(text[i]) : is_ascii_digit(text[i]))) {
+    while (i < text.size() && (hex ? ascii::is_hex_digit(text[i]) : ascii::is_digit(text[i]))) {
       ++i;
       ++digits;
     }
     return digits > 0 && digits <= (hex ? 6u : 7u) && i < text.size() && text[i] == ';';
   }
-  if (i >= text.size() || !is_ascii_alpha(text[i])) return false;
-  while (i < text.size() && is_ascii_alnum(text[i]) && i - pos <= 32) ++i;
+  if (i >= text.size() || !ascii::is_alpha(text[i])) return false;
+  while (i < text.size() && ascii::is_alnum(text[i]) && i - pos <= 32) ++i;
   return i < text.size() && text[i] == ';';
 }
 
@@ -67,7 +67,7 @@ std::size_t block_marker_offset(std::string_view segment, bool first_line) {
       break;
   }
   std::size_t digits = 0;
-  while (digits < segment.size() && is_ascii_digit(segment[digits])) ++digits;
+  while (digits < segment.size() && ascii::is_digit(segment[digits])) ++digits;
   if (digits == 0 || digits > 9 || digits == segment.size()) return std::string_view::npos;
   char delimiter = segment[digits];
   if (delimiter != '.' && delimiter != ')') return std::string_view::npos;
@@ -94,8 +94,8 @@ void append_escaped_char(std::string& out, std::string_view text, std::size_t i,
   char c = text[i];
   bool escape = always_escaped(c);
   if (c == '_') {
-    escape = i == 0 || i + 1 == text.size() || !is_ascii_alnum(text[i - 1]) ||
-             !is_ascii_alnum(text[i + 1]);
+    escape = i == 0 || i + 1 == text.size() || !ascii::is_alnum(text[i - 1]) ||
+             !ascii::is_alnum(text[i + 1]);
   } else if (c == '&') {
     escape = starts_reference(text, i);
   } else if (c == '!') {
@@ -110,10 +110,9 @@ void trim_trailing_blanks(std::string& out) {
 }
 
 void append_hex_byte(std::string& out, unsigned char byte) {
-  constexpr char DIGITS[] = "0123456789ABCDEF";
   out += '%';
-  out += DIGITS[byte >> 4];
-  out += DIGITS[byte & 0xF];
+  out += ascii::UPPER_HEX_DIGITS[byte >> 4];
+  out += ascii::UPPER_HEX_DIGITS[byte & 0xF];
 }
 
 }  // namespace
@@ -242,7 +241,7 @@ std::string normalized_href(std::string_view url) {
   constexpr std::string_view SAFE = "-_.+!*'(),%#@?=;:/,+&$~";
   std::string out;
   for (char c : url) {
-    if (is_ascii_alnum(c) || SAFE.find(c) != std::string_view::npos) {
+    if (ascii::is_alnum(c) || SAFE.find(c) != std::string_view::npos) {
       out += c;
     } else {
       append_hex_byte(out, static_cast<unsigned char>(c));
@@ -254,10 +253,10 @@ std::string normalized_href(std::string_view url) {
 bool is_uri_autolink(std::string_view text) {
   std::size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon < 2 || colon > 32) return false;
-  if (!is_ascii_alpha(text[0])) return false;
+  if (!ascii::is_alpha(text[0])) return false;
   for (std::size_t i = 1; i < colon; ++i) {
     char c = text[i];
-    if (!is_ascii_alnum(c) && c != '+' && c != '.' && c != '-') return false;
+    if (!ascii::is_alnum(c) && c != '+' && c != '.' && c != '-') return false;
   }
   return std::none_of(text.begin() + static_cast<std::ptrdiff_t>(colon), text.end(), [](char c) {
     auto byte = static_cast<unsigned char>(c);
@@ -270,7 +269,7 @@ bool is_email_autolink(std::string_view text) {
   if (at == std::string_view::npos || at == 0) return false;
   constexpr std::string_view LOCAL_EXTRA = ".!#$%&'*+/=?^_`{|}~-";
   for (std::size_t i = 0; i < at; ++i) {
-    if (!is_ascii_alnum(text[i]) && LOCAL_EXTRA.find(text[i]) == std::string_view::npos) {
+    if (!ascii::is_alnum(text[i]) && LOCAL_EXTRA.find(text[i]) == std::string_view::npos) {
       return false;
     }
   }
@@ -285,7 +284,7 @@ bool is_email_autolink(std::string_view text) {
       return false;
     }
     for (char c : label) {
-      if (!is_ascii_alnum(c) && c != '-') return false;
+      if (!ascii::is_alnum(c) && c != '-') return false;
     }
     if (dot == std::string_view::npos) return true;
     start = dot + 1;

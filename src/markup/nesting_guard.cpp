@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "markup/ascii.h"
+#include "base/ascii.h"
 
 namespace inkra::markup::detail {
 namespace {
@@ -23,7 +23,7 @@ std::string lowered_name(std::string_view html, std::size_t start, std::size_t& 
   while (end < html.size() && html[end] != '>' && html[end] != '/' && html[end] != ' ' &&
          html[end] != '\t' && html[end] != '\n' && html[end] != '\r' && html[end] != '\f') {
     char c = html[end];
-    name += ascii_lower(c);
+    name += ascii::lower(c);
     ++end;
   }
   return name;
@@ -47,7 +47,7 @@ Status check_nesting(std::string_view html, std::size_t limit) {
     }
     bool closing = pos < html.size() && html[pos] == '/';
     std::size_t name_start = closing ? pos + 1 : pos;
-    if (name_start >= html.size() || !is_ascii_alpha(html[name_start])) continue;
+    if (name_start >= html.size() || !ascii::is_alpha(html[name_start])) continue;
     std::size_t name_end = 0;
     std::string name = lowered_name(html, name_start, name_end);
     pos = name_end;

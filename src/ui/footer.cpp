@@ -19,7 +19,7 @@ std::vector<tui::Span> tab_hints(const state::App& app) {
       const api::Post* post = state::selected_post(app);
       push_key_hint(spans, "F3", "Edit");
       push_key_hint(spans, "F6",
-                    post != nullptr && post->status == "published" ? "Unpublish" : "Publish");
+                    post != nullptr && api::is_published(*post) ? "Unpublish" : "Publish");
       push_key_hint(spans, "F8", "Delete");
       break;
     }

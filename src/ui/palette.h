@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "tui/color.h"
 
 // The program's colours; no screen uses the terminal's named or indexed colours.
@@ -17,5 +20,14 @@ inline constexpr tui::Color GREEN = tui::rgb(158, 206, 106);
 inline constexpr tui::Color ORANGE = tui::rgb(255, 158, 100);
 inline constexpr tui::Color CYAN = tui::rgb(125, 207, 255);
 inline constexpr tui::Color PURPLE = tui::rgb(187, 154, 247);
+
+// The escape that sets the foreground to `colour`, then the SGR parameters `extra` when
+// there are any (such as "1" for bold), for text printed outside the full screen.
+inline std::string foreground_escape(tui::Color colour, std::string_view extra = {}) {
+  std::string out = "\x1b[38;2;" + std::to_string(colour.r) + ';' + std::to_string(colour.g) + ';' +
+                    std::to_string(colour.b);
+  if (!extra.empty()) out.append(";").append(extra);
+  return out + 'm';
+}
 
 }  // namespace inkra::ui

@@ -29,10 +29,6 @@ constexpr std::size_t FIXED_COLUMNS = 31;
 // Narrower rows leave out the views column.
 constexpr std::size_t VIEWS_FROM_WIDTH = 80;
 
-bool is_published(const api::Post& post) {
-  return post.status == "published";
-}
-
 bool shows_views(std::size_t width) {
   return width >= VIEWS_FROM_WIDTH;
 }

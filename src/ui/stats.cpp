@@ -1,10 +1,8 @@
 #include "ui/stats.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tui/layout.h"
@@ -21,25 +19,6 @@
 namespace inkra::ui {
 namespace {
 
-// One chip of the period line.
-struct PeriodChip {
-  std::uint32_t days;
-  std::string_view label;
-};
-
-constexpr std::array<PeriodChip, 4> STATS_PERIODS = {
-    {{1, "1d"}, {7, "7d"}, {30, "30d"}, {90, "90d"}}};
-
-// F3 cycles through the record's periods; the chips must show the same ones in order.
-constexpr bool chips_follow_the_key_order() {
-  if (std::size(state::STATS_PERIODS) != STATS_PERIODS.size()) return false;
-  for (std::size_t i = 0; i < STATS_PERIODS.size(); ++i) {
-    if (STATS_PERIODS[i].days != state::STATS_PERIODS[i]) return false;
-  }
-  return true;
-}
-static_assert(chips_follow_the_key_order());
-
 // A card's last inner row holds the online-now line only when the card has one.
 constexpr std::uint16_t ONLINE_LINE_MIN_CARD_ROWS = 4;
 
@@ -51,10 +30,10 @@ void draw_period_line(tui::Frame& frame, tui::Rect area, std::uint32_t period) {
   std::vector<tui::Span> spans{
       tui::Span("Statistics", {.fg = FG, .modifiers = tui::Modifier::Bold}),
       tui::Span("  last " + std::to_string(period) + " days  ", {.fg = MUTED})};
-  for (const PeriodChip& chip : STATS_PERIODS) {
-    const bool selected = chip.days == period;
+  for (const std::uint32_t days : state::STATS_PERIODS) {
+    const bool selected = days == period;
     spans.emplace_back(
-        " " + std::string(chip.label) + " ",
+        " " + std::to_string(days) + "d ",
         selected ? tui::Style{.fg = BG, .bg = ACCENT} : tui::Style{.fg = MUTED, .bg = BORDER});
     spans.emplace_back(" ");
   }

@@ -3,8 +3,8 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/ascii.h"
 #include "update/update_error.h"
 
 namespace inkra::update {
@@ -20,15 +20,8 @@ struct Algorithm {
 constexpr Algorithm SHA256 = {"sha256", "SHA-256", EVP_sha256};
 constexpr Algorithm ALGORITHMS[] = {SHA256, {"sha512", "SHA-512", EVP_sha512}};
 
-std::string to_lower_ascii(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 const Algorithm* find_algorithm(std::string_view name) {
-  const std::string lower = to_lower_ascii(name);
+  const std::string lower = ascii::lowered(name);
   const auto* found = std::find_if(std::begin(ALGORITHMS), std::end(ALGORITHMS),
                                    [&](const Algorithm& a) { return a.name == lower; });
   return found != std::end(ALGORITHMS) ? found : nullptr;
@@ -36,7 +29,7 @@ const Algorithm* find_algorithm(std::string_view name) {
 
 bool is_hex_of_size(std::string_view hex, std::size_t size) {
   return hex.size() == size &&
-         std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); });
+         std::all_of(hex.begin(), hex.end(), [](char c) { return ascii::is_hex_digit(c); });
 }
 
 Result<std::string> digest_hex(std::string_view bytes, const Algorithm& algorithm) {
@@ -46,12 +39,11 @@ Result<std::string> digest_hex(std::string_view bytes, const Algorithm& algorith
     return fail_with(ErrorKind::Update,
                      "Could not compute the " + std::string(algorithm.label) + " of the download");
   }
-  static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
   out.reserve(2 * md_size);
   for (unsigned int i = 0; i < md_size; ++i) {
-    out += HEX[md[i] >> 4];
-    out += HEX[md[i] & 0x0F];
+    out += ascii::LOWER_HEX_DIGITS[md[i] >> 4];
+    out += ascii::LOWER_HEX_DIGITS[md[i] & 0x0F];
   }
   return out;
 }
@@ -74,7 +66,7 @@ Status verify_digest(std::string_view bytes, const std::optional<std::string>& d
   if (algorithm == nullptr) {
     return fail_with(ErrorKind::Update, "Unsupported digest algorithm: " + std::string(name));
   }
-  const std::string expected = to_lower_ascii(std::string_view(*digest).substr(colon + 1));
+  const std::string expected = ascii::lowered(std::string_view(*digest).substr(colon + 1));
   const auto hex_size = static_cast<std::size_t>(2 * EVP_MD_get_size(algorithm->md()));
   if (!is_hex_of_size(expected, hex_size)) {
     return fail_with(ErrorKind::Update,

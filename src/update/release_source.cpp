@@ -36,23 +36,23 @@ Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_vie
                                                std::string(repo) + "/releases");
 }
 
-Result<std::vector<Release>> ReleaseSource::list_releases() const {
+Result<std::vector<Release>> ReleaseSource::list_releases() {
   auto body = fetch(releases_url_, "application/vnd.github+json");
   if (!body) return tl::unexpected(std::move(body.error()));
   return read_release_list_body(*body);
 }
 
-Result<Release> ReleaseSource::latest_release() const {
+Result<Release> ReleaseSource::latest_release() {
   auto body = fetch(releases_url_ + "/latest", "application/vnd.github+json");
   if (!body) return tl::unexpected(std::move(body.error()));
   return read_release_body(*body);
 }
 
-Result<std::string> ReleaseSource::download(const ReleaseAsset& asset) const {
+Result<std::string> ReleaseSource::download(const ReleaseAsset& asset) {
   return fetch(asset.download_url, "application/octet-stream");
 }
 
-Result<std::string> ReleaseSource::fetch(const std::string& url, std::string_view accept) const {
+Result<std::string> ReleaseSource::fetch(const std::string& url, std::string_view accept) {
   auto response = client_.send({.url = url, .headers = {{"Accept", std::string(accept)}}});
   if (!response) return fail_with(ErrorKind::HttpClient, joined(response.error()));
   if (response->status < 200 || response->status > 299) {

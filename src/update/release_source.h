@@ -20,19 +20,19 @@ class ReleaseSource {
                                       std::string_view repo, api::TransferLimits limits);
 
   // Every release of the first answer page, in the source's order (newest first).
-  Result<std::vector<Release>> list_releases() const;
+  Result<std::vector<Release>> list_releases();
 
   // The release the source marks as latest.
-  Result<Release> latest_release() const;
+  Result<Release> latest_release();
 
   // The asset's bytes; an answer larger than the download cap fails.
-  Result<std::string> download(const ReleaseAsset& asset) const;
+  Result<std::string> download(const ReleaseAsset& asset);
 
  private:
   ReleaseSource(api::HttpClient client, std::string releases_url)
       : client_(std::move(client)), releases_url_(std::move(releases_url)) {}
 
-  Result<std::string> fetch(const std::string& url, std::string_view accept) const;
+  Result<std::string> fetch(const std::string& url, std::string_view accept);
 
   api::HttpClient client_;
   std::string releases_url_;

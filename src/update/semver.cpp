@@ -4,21 +4,19 @@
 #include <charconv>
 #include <optional>
 
+#include "base/ascii.h"
 #include "update/update_error.h"
 
 namespace inkra::update {
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool is_identifier_char(char c) {
-  return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+  return ascii::is_alnum(c) || c == '-';
 }
 
 bool is_numeric(std::string_view identifier) {
-  return !identifier.empty() && std::all_of(identifier.begin(), identifier.end(), is_digit);
+  return !identifier.empty() && std::all_of(identifier.begin(), identifier.end(),
+                                            [](char c) { return ascii::is_digit(c); });
 }
 
 // A numeric field: digits only, no leading zero, fits 64 bits.

@@ -10,7 +10,7 @@ std::optional<std::string> check_for_update() {
 }
 
 std::optional<std::string> check_for_update(const UpdateSettings& settings) {
-  const auto updater = Updater::build(settings);
+  auto updater = Updater::build(settings);
   if (!updater) return std::nullopt;
   const auto release = updater->latest_release();
   if (!release) return std::nullopt;

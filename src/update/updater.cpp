@@ -63,11 +63,11 @@ Result<Updater> Updater::build(UpdateSettings settings) {
   return Updater(std::move(settings), std::move(*source));
 }
 
-Result<Release> Updater::latest_release() const {
+Result<Release> Updater::latest_release() {
   return source_.latest_release();
 }
 
-Result<UpdateStatus> Updater::update(std::ostream& out) const {
+Result<UpdateStatus> Updater::update(std::ostream& out) {
   out << "Checking target-arch... " << utf8::printable(settings_.target) << '\n';
   out << "Checking current version... v" << utf8::printable(settings_.current_version) << '\n';
   const auto current = parse_semver(settings_.current_version);

@@ -27,10 +27,10 @@ class Updater {
 
   // The whole update, writing its progress texts to `out` (outside texts cleaned of
   // control characters). A failure at any step leaves the executable untouched.
-  Result<UpdateStatus> update(std::ostream& out) const;
+  Result<UpdateStatus> update(std::ostream& out);
 
   // The release the source marks as latest.
-  Result<Release> latest_release() const;
+  Result<Release> latest_release();
 
  private:
   Updater(UpdateSettings settings, ReleaseSource source)

@@ -43,7 +43,7 @@ class ServiceFixture {
 };
 
 // Runs one operation and returns the outermost text of its failure, none on success.
-using Operation = std::function<std::optional<std::string>(const ApiClient&)>;
+using Operation = std::function<std::optional<std::string>(ApiClient&)>;
 
 template <class T>
 std::optional<std::string> failure(const Result<T>& result) {
@@ -70,7 +70,8 @@ class ApiClientRequestTest : public ::testing::TestWithParam<RequestCase> {};
 TEST_P(ApiClientRequestTest, SendsExactlyTheOperationsRequest) {
   const RequestCase& c = GetParam();
   ServiceFixture fixture;
-  ASSERT_EQ(c.call(fixture.client()), std::nullopt);
+  ApiClient client = fixture.client();
+  ASSERT_EQ(c.call(client), std::nullopt);
 
   const fake::RecordedRequest request = fixture.service.last_request();
   EXPECT_EQ(request.method, c.method);
@@ -95,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, ApiClientRequestTest,
     ::testing::Values(
         RequestCase{"list_blogs",
-                    [](const ApiClient& c) { return failure(c.list_blogs(1)); },
+                    [](ApiClient& c) { return failure(c.list_blogs(1)); },
                     "GET",
                     "/api/v1/blogs",
                     {{"page", "1"}},
                     std::nullopt,
                     ""},
         RequestCase{"create_blog",
-                    [](const ApiClient& c) {
+                    [](ApiClient& c) {
                       return failure(c.create_blog(
                           {.name = "New", .slug = "new-blog", .description = std::nullopt}));
                     },
@@ -111,68 +112,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     JSON,
                     R"({"name":"New","slug":"new-blog"})"},
-        RequestCase{
-            "list_posts",
-            [](const ApiClient& c) { return failure(c.list_posts("my-blog", 2, std::nullopt)); },
-            "GET",
-            "/api/v1/blogs/my-blog/posts",
-            {{"page", "2"}},
-            std::nullopt,
-            ""},
+        RequestCase{"list_posts",
+                    [](ApiClient& c) { return failure(c.list_posts("my-blog", 2, std::nullopt)); },
+                    "GET",
+                    "/api/v1/blogs/my-blog/posts",
+                    {{"page", "2"}},
+                    std::nullopt,
+                    ""},
         RequestCase{
             "list_posts_filtered",
-            [](const ApiClient& c) { return failure(c.list_posts("my-blog", 1, "needs review")); },
+            [](ApiClient& c) { return failure(c.list_posts("my-blog", 1, "needs review")); },
             "GET",
             "/api/v1/blogs/my-blog/posts",
             {{"page", "1"}, {"status", "needs review"}},
             std::nullopt,
             ""},
-        RequestCase{"create_post",
-                    [](const ApiClient& c) {
-                      return failure(c.create_post("my-blog", titled_with_no_tags()));
-                    },
-                    "POST",
-                    "/api/v1/blogs/my-blog/posts",
-                    {},
-                    JSON,
-                    R"({"title":"T","tags":[]})"},
+        RequestCase{
+            "create_post",
+            [](ApiClient& c) { return failure(c.create_post("my-blog", titled_with_no_tags())); },
+            "POST",
+            "/api/v1/blogs/my-blog/posts",
+            {},
+            JSON,
+            R"({"title":"T","tags":[]})"},
         RequestCase{"get_post",
-                    [](const ApiClient& c) { return failure(c.get_post("my-blog", 7)); },
+                    [](ApiClient& c) { return failure(c.get_post("my-blog", 7)); },
                     "GET",
                     "/api/v1/blogs/my-blog/posts/7",
                     {},
                     std::nullopt,
                     ""},
         RequestCase{"update_post",
-                    [](const ApiClient& c) { return failure(c.update_post("my-blog", 7, {})); },
+                    [](ApiClient& c) { return failure(c.update_post("my-blog", 7, {})); },
                     "PUT",
                     "/api/v1/blogs/my-blog/posts/7",
                     {},
                     JSON,
                     "{}"},
         RequestCase{"delete_post",
-                    [](const ApiClient& c) { return failure(c.delete_post("my-blog", 7)); },
+                    [](ApiClient& c) { return failure(c.delete_post("my-blog", 7)); },
                     "DELETE",
                     "/api/v1/blogs/my-blog/posts/7",
                     {},
                     std::nullopt,
                     ""},
         RequestCase{"publish_post",
-                    [](const ApiClient& c) { return failure(c.publish_post("my-blog", 7)); },
+                    [](ApiClient& c) { return failure(c.publish_post("my-blog", 7)); },
                     "POST",
                     "/api/v1/blogs/my-blog/posts/7/publish",
                     {},
                     std::nullopt,
                     ""},
         RequestCase{"unpublish_post",
-                    [](const ApiClient& c) { return failure(c.unpublish_post("my-blog", 7)); },
+                    [](ApiClient& c) { return failure(c.unpublish_post("my-blog", 7)); },
                     "POST",
                     "/api/v1/blogs/my-blog/posts/7/unpublish",
                     {},
                     std::nullopt,
                     ""},
         RequestCase{"get_statistics",
-                    [](const ApiClient& c) { return failure(c.get_statistics("my-blog", 30)); },
+                    [](ApiClient& c) { return failure(c.get_statistics("my-blog", 30)); },
                     "GET",
                     "/api/v1/blogs/my-blog/statistics",
                     {{"period", "30"}},
@@ -188,7 +187,7 @@ TEST(ApiClientTest, FilterBlankIsSentAsPlus) {
 
 TEST(ApiClientTest, ReturnsTheServicesRecords) {
   ServiceFixture fixture;
-  const ApiClient client = fixture.client();
+  ApiClient client = fixture.client();
 
   const auto posts = client.list_posts("my-blog", 1, std::nullopt);
   ASSERT_TRUE(posts) << render_chain(posts.error());
@@ -215,7 +214,7 @@ TEST(ApiClientTest, PagesFollowThePageNumber) {
     post.slug = title;
     fixture.service.add_post("my-blog", post);
   }
-  const ApiClient client = fixture.client();
+  ApiClient client = fixture.client();
   const struct {
     std::uint32_t page;
     std::vector<std::string> titles;
@@ -244,7 +243,7 @@ TEST(ApiClientTest, BaseUrlTrailingSlashesAndPathPrefix) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
-    const ApiClient client = fixture.client(c.base);
+    ApiClient client = fixture.client(c.base);
     EXPECT_EQ(client.base_url(), c.base);
     (void)client.list_blogs(1);
     EXPECT_EQ(fixture.service.last_request().path, c.path);
@@ -266,7 +265,7 @@ TEST(ApiClientTest, SlugIsOnePercentEncodedSegment) {
       {".a", "/api/v1/blogs/.a/posts/1"},
       {"", "/api/v1/blogs//posts/1"},
   };
-  const ApiClient client = fixture.client();
+  ApiClient client = fixture.client();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slug);
     (void)client.get_post(c.slug, 1);
@@ -302,7 +301,7 @@ TEST(ApiClientTest, KeyWithControlCharacterIsRefused) {
        {std::string("a\nb"), std::string("a\rb"), std::string("\x01"), std::string("a\x1f"),
         std::string("\x7f"), std::string("a\0b", 3), std::string("\x08")}) {
     SCOPED_TRACE(::testing::PrintToString(key));
-    const auto client = ApiClient::create({.api_key = key, .base_url = "http://127.0.0.1"});
+    auto client = ApiClient::create({.api_key = key, .base_url = "http://127.0.0.1"});
     ASSERT_FALSE(client);
     EXPECT_EQ(client.error().chain(), std::vector<std::string>{"Invalid API key for header"});
   }
@@ -312,7 +311,7 @@ TEST(ApiClientTest, KeyIsSentAsItsBytes) {
   for (const std::string& key : std::vector<std::string>{"", "a\tb", "cl\xC3\xA9 \xFF", "~!"}) {
     SCOPED_TRACE(::testing::PrintToString(key));
     fake::RawCapture capture;
-    const auto client = ApiClient::create({.api_key = key, .base_url = capture.base_url()});
+    auto client = ApiClient::create({.api_key = key, .base_url = capture.base_url()});
     ASSERT_TRUE(client);
     (void)client->delete_post("b", 1);
     EXPECT_THAT(capture.head(), ::testing::HasSubstr("\r\nAuthorization: Bearer " + key + "\r\n"));
@@ -342,36 +341,36 @@ struct OperationTexts {
 };
 
 const OperationTexts OPERATIONS[] = {
-    {"list_blogs", [](const ApiClient& c) { return failure(c.list_blogs(1)); },
+    {"list_blogs", [](ApiClient& c) { return failure(c.list_blogs(1)); },
      "Failed to send list blogs request", "List blogs request failed",
      "Failed to parse list blogs response"},
     {"create_blog",
-     [](const ApiClient& c) {
+     [](ApiClient& c) {
        return failure(c.create_blog({.name = "n", .slug = "s", .description = std::nullopt}));
      },
      "Failed to send create blog request", "Create blog request failed",
      "Failed to parse create blog response"},
-    {"list_posts", [](const ApiClient& c) { return failure(c.list_posts("b", 1, std::nullopt)); },
+    {"list_posts", [](ApiClient& c) { return failure(c.list_posts("b", 1, std::nullopt)); },
      "Failed to send list posts request", "List posts request failed",
      "Failed to parse list posts response"},
-    {"create_post", [](const ApiClient& c) { return failure(c.create_post("b", {})); },
+    {"create_post", [](ApiClient& c) { return failure(c.create_post("b", {})); },
      "Failed to send create post request", "Create post request failed",
      "Failed to parse create post response"},
-    {"get_post", [](const ApiClient& c) { return failure(c.get_post("b", 1)); },
+    {"get_post", [](ApiClient& c) { return failure(c.get_post("b", 1)); },
      "Failed to send get post request", "Get post request failed",
      "Failed to parse get post response"},
-    {"update_post", [](const ApiClient& c) { return failure(c.update_post("b", 1, {})); },
+    {"update_post", [](ApiClient& c) { return failure(c.update_post("b", 1, {})); },
      "Failed to send update post request", "Update post request failed",
      "Failed to parse update post response"},
-    {"delete_post", [](const ApiClient& c) { return failure(c.delete_post("b", 1)); },
+    {"delete_post", [](ApiClient& c) { return failure(c.delete_post("b", 1)); },
      "Failed to send delete post request", "Delete post request failed", std::nullopt},
-    {"publish_post", [](const ApiClient& c) { return failure(c.publish_post("b", 1)); },
+    {"publish_post", [](ApiClient& c) { return failure(c.publish_post("b", 1)); },
      "Failed to send publish post request", "Publish post request failed",
      "Failed to parse publish post response"},
-    {"unpublish_post", [](const ApiClient& c) { return failure(c.unpublish_post("b", 1)); },
+    {"unpublish_post", [](ApiClient& c) { return failure(c.unpublish_post("b", 1)); },
      "Failed to send unpublish post request", "Unpublish post request failed",
      "Failed to parse unpublish post response"},
-    {"get_statistics", [](const ApiClient& c) { return failure(c.get_statistics("b", 7)); },
+    {"get_statistics", [](ApiClient& c) { return failure(c.get_statistics("b", 7)); },
      "Failed to send get statistics request", "Get statistics request failed",
      "Failed to parse statistics response"},
 };
@@ -381,7 +380,7 @@ TEST(ApiClientErrorTest, UnusableBaseUrlGivesTheSendText) {
   for (const std::string& base :
        {std::string(""), std::string("example.com"), "127.0.0.1:" + std::to_string(service.port()),
         std::string("ftp://127.0.0.1/"), std::string("///")}) {
-    const auto client = ApiClient::create({.api_key = "k", .base_url = base});
+    auto client = ApiClient::create({.api_key = "k", .base_url = base});
     ASSERT_TRUE(client) << base;
     for (const OperationTexts& op : OPERATIONS) {
       SCOPED_TRACE(base + " " + op.name);
@@ -397,7 +396,7 @@ TEST(ApiClientErrorTest, RefusedConnectionGivesTheSendText) {
     FakeService gone;
     base = gone.base_url();
   }
-  const auto client = ApiClient::create({.api_key = "k", .base_url = base});
+  auto client = ApiClient::create({.api_key = "k", .base_url = base});
   for (const OperationTexts& op : OPERATIONS) {
     SCOPED_TRACE(op.name);
     EXPECT_EQ(op.call(*client), op.send);
@@ -406,7 +405,7 @@ TEST(ApiClientErrorTest, RefusedConnectionGivesTheSendText) {
 
 TEST(ApiClientErrorTest, ClientAndServerErrorStatusesGiveTheStatusText) {
   FakeService service;
-  const auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
+  auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
   for (const int status : {400, 404, 500, 599}) {
     for (const OperationTexts& op : OPERATIONS) {
       SCOPED_TRACE(std::to_string(status) + " " + op.name);
@@ -436,7 +435,7 @@ TEST(ApiClientErrorTest, AnswerIsJudgedAtItsHeadWhenItsBodyIsNotRead) {
                                   "\r\nContent-Type: application/json\r\n"
                                   "Content-Length: 1000\r\n\r\n{\"message\":",
                               fake::RawCapture::AfterAnswer::HoldUntilClientHangsUp);
-      const auto client = ApiClient::create({.api_key = "k", .base_url = server.base_url()});
+      auto client = ApiClient::create({.api_key = "k", .base_url = server.base_url()});
       EXPECT_EQ(op.call(*client), answer.outcome);
       EXPECT_TRUE(server.client_hung_up()) << "the client waited for the body";
     }
@@ -445,7 +444,7 @@ TEST(ApiClientErrorTest, AnswerIsJudgedAtItsHeadWhenItsBodyIsNotRead) {
 
 TEST(ApiClientErrorTest, UnreadableBodiesGiveTheParseText) {
   FakeService service;
-  const auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
+  auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
   const ScriptedResponse bodies[] = {
       {.status = 200, .body = "not json"},
       {.status = 204, .body = ""},
@@ -465,7 +464,7 @@ TEST(ApiClientErrorTest, UnreadableBodiesGiveTheParseText) {
 
 TEST(ApiClientErrorTest, ChainKeepsTheCauseBelowTheText) {
   FakeService service;
-  const auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
+  auto client = ApiClient::create({.api_key = "k", .base_url = service.base_url()});
   service.script_next({.status = 200, .body = R"({"data":null})"});
   const auto post = client->get_post("b", 1);
   ASSERT_FALSE(post);

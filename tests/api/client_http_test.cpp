@@ -29,7 +29,7 @@ TEST(HttpRedirectTest, KeyStaysWithTheFirstHost) {
   FakeService other;
   // 127.0.0.1 and localhost are different host names, as is another port.
   const std::string targets[] = {other.localhost_url() + "/landing", other.base_url() + "/landing"};
-  const HttpClient client = client_with({.default_headers = {KEY, {"Accept", "text/x-test"}}});
+  HttpClient client = client_with({.default_headers = {KEY, {"Accept", "text/x-test"}}});
   for (const std::string& target : targets) {
     SCOPED_TRACE(target);
     first.script_next(ScriptedResponse::redirect(target));
@@ -80,7 +80,7 @@ TEST(HttpRedirectTest, MethodAndBodyFollowTheStatus) {
       {308, {"GET", "POST", "PUT", "DELETE"}, true},
   };
   FakeService service;
-  const HttpClient client = client_with({.default_headers = {KEY}});
+  HttpClient client = client_with({.default_headers = {KEY}});
   for (const auto& c : cases) {
     for (std::size_t m = 0; m < std::size(methods); ++m) {
       const bool has_body = methods[m].method == Post || methods[m].method == Put;
@@ -114,7 +114,7 @@ TEST(HttpRedirectTest, MethodAndBodyFollowTheStatus) {
 TEST(HttpRedirectTest, KeyIsKeptOnlyForTheFirstOrigin) {
   FakeService first;
   FakeService other;
-  const HttpClient client = client_with({.default_headers = {KEY}});
+  HttpClient client = client_with({.default_headers = {KEY}});
   // Out to another port and back: the key goes again only to where it came from.
   first.script_next(ScriptedResponse::redirect(other.base_url() + "/away", 307));
   other.script_next(ScriptedResponse::redirect(first.base_url() + "/back", 308));
@@ -157,7 +157,7 @@ TEST(HttpTransferTest, BodyCutShortIsAResponseWithABodyError) {
 
 TEST(HttpTransferTest, BodyOverTheCapIsABodyError) {
   FakeService service;
-  const HttpClient client = client_with({.max_body_bytes = 10});
+  HttpClient client = client_with({.max_body_bytes = 10});
   service.script_next({.status = 200, .body = "0123456789"});
   const auto exact = client.send(get(service.base_url() + "/"));
   ASSERT_TRUE(exact);
@@ -182,7 +182,7 @@ TEST(HttpTransferTest, ResponseHeadersAreKept) {
 
 TEST(HttpTransferTest, OneClientServesManyRequests) {
   FakeService service;
-  const HttpClient client = client_with();
+  HttpClient client = client_with();
   for (int i = 0; i < 3; ++i) {
     service.script_next({.status = 200, .body = std::to_string(i)});
     const auto response = client.send(get(service.base_url() + "/"));

@@ -16,7 +16,7 @@ std::string wrapped(std::string_view record) {
 }
 
 TEST(BodyReaders, ReadTheWrappedPostWithOnlyWhiteSpaceAfterIt) {
-  const auto post = read_post_data_body(wrapped(POST) + "\n\r");
+  const auto post = read_post_data_from_body(wrapped(POST) + "\n\r");
   ASSERT_TRUE(post) << post.error().message();
   EXPECT_EQ(post->id, 9u);
   EXPECT_EQ(post->status, "published");
@@ -35,7 +35,7 @@ TEST(BodyReaders, ReadTheWrappedPostWithOnlyWhiteSpaceAfterIt) {
   };
   for (const auto& [body, failure] : refused) {
     SCOPED_TRACE(body);
-    const auto result = read_post_data_body(body);
+    const auto result = read_post_data_from_body(body);
     ASSERT_FALSE(result);
     EXPECT_NE(result.error().message().find(failure), std::string::npos)
         << result.error().message();
@@ -46,20 +46,23 @@ TEST(BodyReaders, ReadEveryAnswerKind) {
   const std::string meta = R"("meta":{"current_page":1,"last_page":1,"per_page":20,"total":1})";
   const std::string blog = R"({"id":1,"name":"n","slug":"s","created_at":"2025-01-15T10:30:00Z",)"
                            R"("updated_at":"2025-01-15T10:30:00Z"})";
-  const auto blogs = read_blog_page("{\"data\":[" + blog + "]," + meta + "}");
+  const auto blogs = read_blog_page_from_body("{\"data\":[" + blog + "]," + meta + "}");
   ASSERT_TRUE(blogs) << blogs.error().message();
   EXPECT_EQ(blogs->data.at(0).slug, "s");
-  const auto posts = read_post_page("{\"data\":[" + std::string(POST) + "]," + meta + "}");
+  const auto posts =
+      read_post_page_from_body("{\"data\":[" + std::string(POST) + "]," + meta + "}");
   ASSERT_TRUE(posts) << posts.error().message();
   EXPECT_EQ(posts->meta.per_page, 20u);
-  EXPECT_TRUE(read_blog_data(wrapped(blog)));
-  const auto stats = read_statistics_data(wrapped(R"({"total_views":7,"unique_visitors":2})"));
+  EXPECT_TRUE(read_blog_data_from_body(wrapped(blog)));
+  const auto stats =
+      read_statistics_data_from_body(wrapped(R"({"total_views":7,"unique_visitors":2})"));
   ASSERT_TRUE(stats);
   EXPECT_EQ(stats->total_views, 7u);
-  EXPECT_TRUE(read_login_response_body(R"(["k",["n","e"]])"));
-  EXPECT_EQ(read_login_error(R"( {"message":"m","two_factor_required":true} )")->message, "m");
-  EXPECT_EQ(read_register_error(R"({"message":"m","errors":{}})")->errors->size(), 0u);
-  EXPECT_FALSE(read_register_error("<html>Server Error</html>"));
+  EXPECT_TRUE(read_login_response_from_body(R"(["k",["n","e"]])"));
+  EXPECT_EQ(read_login_error_from_body(R"( {"message":"m","two_factor_required":true} )")->message,
+            "m");
+  EXPECT_EQ(read_register_error_from_body(R"({"message":"m","errors":{}})")->errors->size(), 0u);
+  EXPECT_FALSE(read_register_error_from_body("<html>Server Error</html>"));
 }
 
 }  // namespace

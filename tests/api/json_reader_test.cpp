@@ -167,7 +167,7 @@ TEST(JsonReaderDepth, RefusesAValueThatOpensTheHundredTwentyEighthLevel) {
 // A LoginUser whose unknown key holds `value`, read as a whole document.
 Result<LoginUser> user_with_extra(std::string_view value) {
   const std::string json = R"({"name":"n","email":"e","extra":)" + std::string(value) + "}";
-  return read_document(json, parse_login_user);
+  return read_document(json, read_login_user);
 }
 
 TEST(JsonReaderSkip, ChecksSkippedValuesAtAnyDepthWithoutCountingThem) {

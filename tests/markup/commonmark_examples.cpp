@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 
 namespace inkra::markup::testing {
@@ -57,7 +58,7 @@ class Reader {
     skip_space();
     std::size_t start = pos_;
     int value = 0;
-    while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+    while (pos_ < text_.size() && ascii::is_digit(text_[pos_])) {
       value = value * 10 + (text_[pos_++] - '0');
     }
     if (pos_ == start) return std::nullopt;
@@ -68,17 +69,9 @@ class Reader {
     if (pos_ + 4 > text_.size()) return std::nullopt;
     unsigned value = 0;
     for (int i = 0; i < 4; ++i) {
-      char c = text_[pos_++];
-      value <<= 4;
-      if (c >= '0' && c <= '9') {
-        value |= static_cast<unsigned>(c - '0');
-      } else if (c >= 'a' && c <= 'f') {
-        value |= static_cast<unsigned>(c - 'a' + 10);
-      } else if (c >= 'A' && c <= 'F') {
-        value |= static_cast<unsigned>(c - 'A' + 10);
-      } else {
-        return std::nullopt;
-      }
+      const int digit = ascii::hex_value(text_[pos_++]);
+      if (digit < 0) return std::nullopt;
+      value = (value << 4) | static_cast<unsigned>(digit);
     }
     return value;
   }

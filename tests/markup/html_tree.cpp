@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
+
 namespace inkra::markup::testing {
 namespace {
 
@@ -32,10 +34,7 @@ std::string name_of(const GumboElement& element) {
   if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
   GumboStringPiece name = element.original_tag;
   gumbo_tag_from_original_text(&name);
-  std::string out(name.data, name.length);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
-  return out;
+  return ascii::lowered(std::string_view(name.data, name.length));
 }
 
 void write(std::string& out, const GumboNode& node, bool preformatted) {

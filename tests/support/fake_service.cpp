@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "base/ascii.h"
 #include "support/fake_json.h"
 
 namespace inkra::fake {
@@ -40,19 +41,12 @@ Answer message(int status, std::string_view text) {
   return {status, "{\"message\":" + json_string(text) + "}"};
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::string percent_decode(std::string_view text, bool plus_as_blank) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
-        hex_value(text[i + 2]) >= 0) {
-      out += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
+    if (text[i] == '%' && i + 2 < text.size() && ascii::is_hex_digit(text[i + 1]) &&
+        ascii::is_hex_digit(text[i + 2])) {
+      out += static_cast<char>(ascii::hex_value(text[i + 1]) * 16 + ascii::hex_value(text[i + 2]));
       i += 2;
     } else if (plus_as_blank && text[i] == '+') {
       out += ' ';
@@ -97,7 +91,7 @@ std::optional<std::string> query_value(const RecordedRequest& request, std::stri
 std::uint32_t page_number(const RecordedRequest& request) {
   const std::optional<std::string> page = query_value(request, "page");
   if (!page || page->empty() || page->size() > 9 ||
-      !std::all_of(page->begin(), page->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      !std::all_of(page->begin(), page->end(), [](char c) { return ascii::is_digit(c); })) {
     return 1;
   }
   return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::stoul(*page)));

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libexpected-dev libicu-dev libcurl4-openssl-dev libtomlplusplus-dev libre2-dev
   libcmark-dev libgumbo-dev libarchive-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev libcpp-httplib-dev libvterm-dev

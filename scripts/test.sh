@@ -2,10 +2,12 @@
 # Installs the dependencies, then builds and runs every test three ways: a plain build
 # (with the benchmarks, so they keep compiling), a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzzers' smoke runs in a clang build. Warnings are
-# errors in all three; each runs the include-graph check among its tests.
+# errors in all three; each runs the include-graph check among its tests. Every C++ file
+# must first be as clang-format writes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check_format.sh
 jobs=$(nproc)
 
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINKRA_WERROR=ON \

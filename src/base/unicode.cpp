@@ -22,6 +22,7 @@ bool is_alphabetic(char32_t c) {
 }
 
 Category category(char32_t c) {
+  // clang-format off
   switch (u_charType(static_cast<UChar32>(c))) {
     case U_DECIMAL_DIGIT_NUMBER: return Category::DecimalNumber;
     case U_LETTER_NUMBER: return Category::LetterNumber;
@@ -31,6 +32,7 @@ Category category(char32_t c) {
     case U_FORMAT_CHAR: return Category::Format;
     default: return Category::Other;
   }
+  // clang-format on
 }
 
 bool is_white_space(char32_t c) {
@@ -43,12 +45,14 @@ int char_width(char32_t c) {
   const auto east_asian =
       static_cast<UEastAsianWidth>(u_getIntPropertyValue(cp, UCHAR_EAST_ASIAN_WIDTH));
   if (east_asian == U_EA_WIDE || east_asian == U_EA_FULLWIDTH) return 2;
+  // clang-format off
   switch (category(c)) {
     case Category::NonspacingMark:
     case Category::EnclosingMark:
     case Category::Format: return 0;
     default: return 1;
   }
+  // clang-format on
 }
 
 namespace {

@@ -18,8 +18,8 @@ constexpr std::array<std::string_view, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr",
 // this; printf would follow the locale).
 std::string one_decimal(double value, char unit) {
   std::array<char, 64> digits{};
-  const auto [end, ec] =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 1);
+  const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, 1);
   std::string out(digits.data(), ec == std::errc() ? end : digits.data());
   out += unit;
   return out;

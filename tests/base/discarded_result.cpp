@@ -4,8 +4,12 @@
 
 namespace {
 
-inkra::Status save() { return {}; }
-inkra::Result<int> count() { return 1; }
+inkra::Status save() {
+  return {};
+}
+inkra::Result<int> count() {
+  return 1;
+}
 
 }  // namespace
 

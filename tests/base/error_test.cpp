@@ -8,8 +8,8 @@ namespace {
 TEST(ErrorChain, ContextBecomesOutermostMessage) {
   Error e = Error("connection refused").context("Failed to send list posts request");
   EXPECT_EQ(e.message(), "Failed to send list posts request");
-  EXPECT_EQ(e.chain(), (std::vector<std::string>{"Failed to send list posts request",
-                                                 "connection refused"}));
+  EXPECT_EQ(e.chain(),
+            (std::vector<std::string>{"Failed to send list posts request", "connection refused"}));
 }
 
 TEST(ErrorChain, WithContextLeavesSuccessAlone) {

@@ -7,7 +7,9 @@ namespace {
 
 TEST(Unicode, FullLowerCasing) {
   EXPECT_EQ(to_lower("My First Blog"), "my first blog");
+  // clang-format off
   EXPECT_EQ(to_lower("\xC3\x9C" "BER"), "\xC3\xBC" "ber");  // ÜBER
+  // clang-format on
   // İ lower-cases to i and a combining dot: one character becomes two.
   EXPECT_EQ(to_lower("\xC4\xB0"), "i\xCC\x87");
   // Final sigma: ΟΔΟΣ becomes οδος with ς at the end.
@@ -32,6 +34,7 @@ TEST(Unicode, DisplayWidth) {
     std::string_view text;
     std::size_t width;
   };
+  // clang-format off
   const Case cases[] = {
       {"", 0},
       {"abc", 3},
@@ -41,6 +44,7 @@ TEST(Unicode, DisplayWidth) {
       {"a\xE2\x80\x8B" "b", 2},                     // zero-width space is a format char
       {"\xF0\x9F\x98\x80", 2},                      // emoji, wide
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(display_width(c.text), c.width) << c.text;
 }
 

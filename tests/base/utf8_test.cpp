@@ -10,6 +10,7 @@ TEST(Utf8, Validity) {
     std::string_view bytes;
     bool valid;
   };
+  // clang-format off
   const Case cases[] = {
       {"", true},
       {"plain", true},
@@ -22,11 +23,14 @@ TEST(Utf8, Validity) {
       {"\x80", false},                 // lone continuation
       {"\xEF\xBB\xBF" "bom", true},    // a BOM is a character like any other
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(is_valid(c.bytes), c.valid) << c.bytes;
 }
 
 TEST(Utf8, ToValidReplacesEachBadByte) {
+  // clang-format off
   EXPECT_EQ(to_valid("a\xFF" "b\xC3"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  // clang-format on
 }
 
 TEST(Utf8, CountsAndOffsetsByCharacter) {

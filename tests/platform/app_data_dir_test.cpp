@@ -41,6 +41,7 @@ TEST(AppDataDir, Choice) {
     const char* home;
     std::optional<std::string> expected;  // none: the error
   };
+  // clang-format off
   const Case cases[] = {
       {"/x/conf", "/home/u", "/x/conf"},
       {"relative/conf", "/home/u", "/home/u/.config"},
@@ -49,6 +50,7 @@ TEST(AppDataDir, Choice) {
       {nullptr, nullptr, std::nullopt},
       {"relative", "", std::nullopt},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EnvGuard env;
     env.set("XDG_CONFIG_HOME", c.xdg);

@@ -41,6 +41,7 @@ TEST(Format, TruncateWithEllipsis) {
     std::size_t n;
     std::string_view expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"abcdefgh", 5, "abcd\u2026"},
       {"abcde", 5, "abcde"},
@@ -50,6 +51,7 @@ TEST(Format, TruncateWithEllipsis) {
       {"ab", 0, "\u2026"},
       {"\xC3\xA9\xC3\xA9" "abcdefghi", 6, "\xC3\xA9\xC3\xA9" "abc\u2026"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(truncate_with_ellipsis(c.text, c.n), c.expected);
 }
 

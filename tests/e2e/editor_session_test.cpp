@@ -18,8 +18,7 @@ constexpr std::string_view CTRL_END = "\x1b[1;5F";
 class Editor : public ProgramTest {
  protected:
   Editor() {
-    service.add_api_key("key");
-    write_config("key");
+    start_signed_in();
     service.add_blog(make_blog("Alpha", "alpha"));
     api::Post post = make_post("First post");
     post.content = "<p>alpha beta</p>\n<p>beta gamma</p>\n";

@@ -15,8 +15,7 @@ constexpr std::string_view ALT_END_OF_TEXT = "\x1b>";
 class LargePost : public ProgramTest {
  protected:
   LargePost() {
-    service.add_api_key("key");
-    write_config("key");
+    start_signed_in();
     service.add_blog(make_blog("Alpha", "alpha"));
     api::Post post = make_post("Huge");
     std::string content;

@@ -11,10 +11,7 @@ namespace {
 
 class MainScreen : public ProgramTest {
  protected:
-  MainScreen() {
-    service.add_api_key("key");
-    write_config("key");
-  }
+  MainScreen() { start_signed_in(); }
 
   void add_posts(std::string_view blog, const std::vector<std::string>& titles) {
     for (const auto& title : titles) {

@@ -37,6 +37,11 @@ void ProgramTest::write_config(const std::string& api_key) {
                                << service.base_url() << "\"\n";
 }
 
+void ProgramTest::start_signed_in(const std::string& api_key) {
+  service.add_api_key(api_key);
+  write_config(api_key);
+}
+
 std::string ProgramTest::read_config() const {
   std::ifstream in(config_file());
   std::stringstream text;

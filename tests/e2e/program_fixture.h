@@ -28,6 +28,9 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path config_file() const;
   // Writes a settings file holding `api_key` and the fake service's address.
   void write_config(const std::string& api_key);
+  // The fake service takes `api_key` and the settings file holds it: the program starts
+  // signed in.
+  void start_signed_in(const std::string& api_key = "key");
   // The settings file's text, empty when there is none.
   std::string read_config() const;
 

@@ -35,8 +35,7 @@ api::BlogStatistics statistics_for(std::uint32_t period) {
 class StatsTab : public ProgramTest {
  protected:
   StatsTab() {
-    service.add_api_key("key");
-    write_config("key");
+    start_signed_in();
     service.add_blog(make_blog("Alpha", "alpha"));
     service.add_post("alpha", make_post("First post"));
     for (const std::uint32_t period : {1u, 7u, 30u, 90u}) {

@@ -15,8 +15,7 @@ class UpdateNotice : public ProgramTest {
   // Starts signed in on a blog with one post, the background check asking `release_url`.
   std::unique_ptr<PtySession> start_on_a_post(const std::string& release_url) {
     extra_environment["INKRA_TEST_RELEASE_API_URL"] = release_url;
-    service.add_api_key("key");
-    write_config("key");
+    start_signed_in();
     service.add_blog(make_blog("Alpha", "alpha"));
     service.add_post("alpha", make_post("First post"));
     auto session = start();

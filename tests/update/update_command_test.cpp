@@ -295,12 +295,14 @@ TEST_F(UpdateCommand, SilentSourceEndsWithTheFailureText) {
     const char* name;
     Mode mode;
     bool list_answered;  // else the list request itself meets the silent server
+    // The client words a connect timeout differently depending on which of its timers saw it
+    // first; only the timeout code's own text is the same every time.
     const char* detail;
   };
   const Case cases[] = {
       {"list stalls", Mode::Stalls, false, "Operation too slow"},
       {"download stalls", Mode::Stalls, true, "Operation too slow"},
-      {"list never connects", Mode::NeverConnects, false, "Failed to connect"},
+      {"list never connects", Mode::NeverConnects, false, "Timeout was reached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

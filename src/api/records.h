@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/shared_text.h"
+
 // The service's records as its answers carry them. Plain data: read once from a
 // body, then held and copied by the application.
 namespace inkra::api {
@@ -45,7 +47,7 @@ struct Post {
   std::string title;
   std::string slug;
   std::optional<std::string> excerpt;
-  std::optional<std::string> content;  // HTML
+  SharedText content;  // HTML
   std::optional<std::string> featured_image;
   std::string status;
   std::optional<Timestamp> published_at;

@@ -92,32 +92,14 @@ bool holds_lines_of(const std::vector<std::string>& lines, std::string_view text
   return same && index == lines.size();
 }
 
-// The content the editor was opened with; null once the editor holds no post.
-const std::string* opened_content(const state::App& app) {
-  static const std::string NO_CONTENT;
-  if (app.opened_body->content) return &*app.opened_body->content;
-  if (!app.current_post) return nullptr;
-  return app.current_post->content ? &*app.current_post->content : &NO_CONTENT;
-}
-
 // The content the editor was opened with, when its text still reads exactly as it did
 // then; null otherwise, and for a new post.
 const std::string* untouched_content(const state::App& app) {
-  if (!app.opened_body) return nullptr;
-  const std::string* content = opened_content(app);
-  if (content == nullptr) return nullptr;
+  if (!app.opened_body || !app.current_post) return nullptr;
+  const std::string& content = *app.opened_body->content;
   const std::optional<std::string>& markdown = app.opened_body->markdown;
-  const std::string_view text = markdown ? std::string_view(*markdown) : *content;
-  return holds_lines_of(app.text_area.lines(), text) ? content : nullptr;
-}
-
-// Takes the service's later copy of the open post, keeping the content opened.
-void take_later_copy(state::App& app, api::Post post) {
-  if (app.opened_body && !app.opened_body->content && app.current_post) {
-    std::optional<std::string>& content = app.current_post->content;
-    app.opened_body->content = content ? std::move(*content) : std::string();
-  }
-  app.current_post = std::move(post);
+  const std::string_view text = markdown ? std::string_view(*markdown) : content;
+  return holds_lines_of(app.text_area.lines(), text) ? &content : nullptr;
 }
 
 api::PostRequest request_from_editor(const state::App& app) {
@@ -151,7 +133,8 @@ void open_post_in_editor(state::App& app, std::optional<api::Post> post) {
     std::optional<std::string> markdown = markdown_of(content);
     app.text_area = textarea::TextArea(split_editor_lines(markdown ? *markdown : content),
                                        editor_text_area_options());
-    app.opened_body = state::OpenedBody{.markdown = std::move(markdown), .content = {}};
+    app.opened_body = state::OpenedBody{.markdown = std::move(markdown),
+                                        .content = post->content ? post->content : SharedText("")};
   } else {
     app.post_title.clear();
     app.post_slug.clear();
@@ -179,7 +162,7 @@ void save_post(state::App& app) {
       app.current_post ? target->client.update_post(target->slug, app.current_post->id, request)
                        : target->client.create_post(target->slug, request);
   if (!saved) return;
-  take_later_copy(app, std::move(*saved));
+  app.current_post = std::move(*saved);
   app.modified = false;
 }
 
@@ -187,7 +170,7 @@ void refetch_current_post(state::App& app, std::uint64_t post_id) {
   const std::optional<BlogTarget> target = blog_target(app);
   if (!target) return;
   if (Result<api::Post> post = target->client.get_post(target->slug, post_id)) {
-    take_later_copy(app, std::move(*post));
+    app.current_post = std::move(*post);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "api/api_client.h"
 #include "api/records.h"
+#include "base/shared_text.h"
 #include "config/config.h"
 #include "textarea/text_area.h"
 
@@ -59,9 +60,9 @@ struct OpenedBody {
   // The Markdown made of the content; absent when the content itself is the text (it
   // held no markup, or the converter refused it).
   std::optional<std::string> markdown;
-  // The content, once App.current_post holds a later copy of the post (after a save or
-  // a reload); absent while App.current_post->content is still the content opened.
-  std::optional<std::string> content;
+  // The content opened, an empty text for a post without content; it stays when
+  // App.current_post becomes a later copy (after a save or a reload).
+  SharedText content;
 };
 
 struct App {

@@ -99,6 +99,20 @@ TEST(OpenPost, FillsTheFieldsAndResetsTheEditorState) {
   EXPECT_TRUE(app.confirm);
 }
 
+// A post of many megabytes is held once: the editor's copy of the selected post and what
+// it was opened with share the list's content.
+TEST(OpenPost, TheSelectedPostsContentIsSharedNotCopied) {
+  state::App app = make_app();
+  app.posts = {post_with_content("first"), post_with_content("second line\nand more")};
+  app.selected_post = 1;
+  open_selected_post(app);
+  ASSERT_TRUE(app.current_post && app.current_post->content && app.opened_body);
+  const std::string* listed = &*app.posts[1].content;
+  EXPECT_EQ(&*app.current_post->content, listed);
+  EXPECT_EQ(&*app.opened_body->content, listed);
+  EXPECT_THAT(app.text_area.lines(), ElementsAre("second line", "and more"));
+}
+
 TEST(OpenPost, NothingStartsAnEmptyNewPost) {
   state::App app = make_app();
   open_post_in_editor(app, post_with_content("text"));

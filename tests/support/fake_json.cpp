@@ -8,7 +8,9 @@
 namespace inkra::fake {
 namespace {
 
-std::string optional_text(const std::optional<std::string>& text) {
+// `text` is a std::optional<std::string> or a SharedText.
+template <class OptionalText>
+std::string optional_text(const OptionalText& text) {
   return text ? json_string(*text) : "null";
 }
 

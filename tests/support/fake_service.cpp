@@ -217,7 +217,7 @@ struct FakeServiceState {
 
   // Applies the members of a post request body to the post.
   void apply_post_members(api::Post& post, const std::map<std::string, BodyValue>& members) {
-    auto assign = [&](const char* name, std::optional<std::string>& field) {
+    auto assign = [&](const char* name, auto& field) {
       if (const auto found = members.find(name); found != members.end()) {
         field = found->second.text;
       }

@@ -139,6 +139,23 @@ void BM_KeyAndFrameAtTheStartOfOneLine(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyAndFrameAtTheStartOfOneLine)->Arg(MB)->Unit(benchmark::kMicrosecond);
 
+// A word move back and one forward, each with its frame, at the end of one line of the
+// given size: the moves cost the characters they pass, not the line before them.
+void BM_WordMovesAndFramesAtTheEndOfOneLine(benchmark::State& state) {
+  OpenEditor editor(one_line(state.range(0)));
+  editor.go_to_middle();
+  for (auto _ : state) {
+    editor.press(KeyCode::character(U'b'), Modifiers::Alt);
+    editor.draw();
+    editor.press(KeyCode::character(U'f'), Modifiers::Alt);
+    editor.draw();
+  }
+}
+BENCHMARK(BM_WordMovesAndFramesAtTheEndOfOneLine)
+    ->Arg(MB)
+    ->Arg(10 * MB)
+    ->Unit(benchmark::kMicrosecond);
+
 // A key and its frame in the middle of 10 MB without a blank: one word.
 void BM_KeyAndFrameInOneHugeWord(benchmark::State& state) {
   OpenEditor editor(std::string(static_cast<std::size_t>(10 * MB), 'w'));

@@ -108,10 +108,10 @@ void EditBuffer::apply(Action action, char32_t typed, std::size_t page_rows) {
       kill({at.row, 0}, at);
       break;
     case Action::KillWordBack:
-      kill(previous_word_start(lines_, at), at);
+      kill(previous_word_start(motion_text(), at), at);
       break;
     case Action::KillWordForward:
-      kill(at, next_word_end(lines_, at));
+      kill(at, next_word_end(motion_text(), at));
       break;
     case Action::Yank:
       if (!yank_.empty()) replace(at, at, yank_);
@@ -147,16 +147,16 @@ void EditBuffer::apply(Action action, char32_t typed, std::size_t page_rows) {
       cursor_.column = line_length(at.row);
       break;
     case Action::WordBack:
-      cursor_ = previous_word_start(lines_, at);
+      cursor_ = previous_word_start(motion_text(), at);
       break;
     case Action::WordForward:
-      cursor_ = next_word_start(lines_, at);
+      cursor_ = next_word_start(motion_text(), at);
       break;
     case Action::ParagraphBack:
-      cursor_ = previous_paragraph(lines_, at);
+      cursor_ = previous_paragraph(motion_text(), at);
       break;
     case Action::ParagraphForward:
-      cursor_ = next_paragraph(lines_, at);
+      cursor_ = next_paragraph(motion_text(), at);
       break;
     case Action::TextStart:
       cursor_ = {};
@@ -225,6 +225,10 @@ std::size_t EditBuffer::line_length(std::size_t row) const {
 
 LinePlace EditBuffer::place_of(Cursor at) const {
   return columns_.at_column(at.row, lines_[at.row], at.column);
+}
+
+MotionText EditBuffer::motion_text() const {
+  return {lines_, [this](Cursor at) { return place_of(at); }};
 }
 
 LinePlace EditBuffer::place_at_cells(std::size_t row, std::size_t cells) const {

@@ -10,6 +10,7 @@
 #include "textarea/cursor.h"
 #include "textarea/edit_history.h"
 #include "textarea/key_bindings.h"
+#include "textarea/word_motion.h"
 #include "tui/key.h"
 
 namespace inkra::textarea {
@@ -62,6 +63,7 @@ class EditBuffer {
   void redo();
   void move_rows(std::size_t rows, bool down);
   std::size_t line_length(std::size_t row) const;
+  MotionText motion_text() const;
   Cursor before(Cursor at) const;
   Cursor after(Cursor at) const;
   Cursor text_end() const;

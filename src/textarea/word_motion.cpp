@@ -29,15 +29,15 @@ bool is_continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
 }
 
-// Steps through the text character by character, line ends included, by bytes so that
-// long lines cost one pass.
+// Steps through the text character by character, line ends included, counting the
+// column as it goes, so that a walk costs the characters it passes.
 class Walker {
  public:
-  Walker(const std::vector<std::string>& lines, Cursor at)
-      : lines_(lines), row_(at.row), byte_(utf8::byte_offset(lines[at.row], at.column)) {}
+  Walker(const MotionText& text, Cursor at)
+      : text_(text), row_(at.row), byte_(text.place_of(at).byte), column_(at.column) {}
 
   bool at_start() const { return row_ == 0 && byte_ == 0; }
-  bool at_end() const { return row_ + 1 == lines_.size() && byte_ == line().size(); }
+  bool at_end() const { return row_ + 1 == text_.lines.size() && byte_ == line().size(); }
 
   CharClass class_after() const {
     if (byte_ == line().size()) return CharClass::Blank;
@@ -51,35 +51,39 @@ class Walker {
   void forward() {
     if (byte_ < line().size()) {
       byte_ += utf8::decode(line(), byte_).length;
-    } else if (row_ + 1 < lines_.size()) {
+      ++column_;
+    } else if (row_ + 1 < text_.lines.size()) {
       ++row_;
       byte_ = 0;
+      column_ = 0;
     }
   }
   void back() {
     if (byte_ > 0) {
       byte_ = previous_byte();
+      --column_;
     } else if (row_ > 0) {
       --row_;
-      byte_ = line().size();
+      const LinePlace end = text_.place_of({row_, std::string::npos});
+      byte_ = end.byte;
+      column_ = end.column;
     }
   }
 
-  Cursor position() const {
-    return {row_, utf8::char_count(std::string_view(line()).substr(0, byte_))};
-  }
+  Cursor position() const { return {row_, column_}; }
 
  private:
-  const std::string& line() const { return lines_[row_]; }
+  const std::string& line() const { return text_.lines[row_]; }
   std::size_t previous_byte() const {
     std::size_t pos = byte_ - 1;
     while (pos > 0 && is_continuation(line()[pos])) --pos;
     return pos;
   }
 
-  const std::vector<std::string>& lines_;
+  const MotionText& text_;
   std::size_t row_;
   std::size_t byte_;
+  std::size_t column_;
 };
 
 bool is_blank_line(std::string_view line) {
@@ -91,22 +95,18 @@ bool is_blank_line(std::string_view line) {
   return true;
 }
 
-Cursor end_of(const std::vector<std::string>& lines) {
-  return {lines.size() - 1, utf8::char_count(lines.back())};
-}
-
 }  // namespace
 
-Cursor previous_word_start(const std::vector<std::string>& lines, Cursor from) {
-  Walker walk(lines, from);
+Cursor previous_word_start(const MotionText& text, Cursor from) {
+  Walker walk(text, from);
   while (!walk.at_start() && walk.class_before() == CharClass::Blank) walk.back();
   const CharClass word = walk.class_before();
   while (!walk.at_start() && walk.class_before() == word) walk.back();
   return walk.position();
 }
 
-Cursor next_word_start(const std::vector<std::string>& lines, Cursor from) {
-  Walker walk(lines, from);
+Cursor next_word_start(const MotionText& text, Cursor from) {
+  Walker walk(text, from);
   const CharClass word = walk.class_after();
   if (word != CharClass::Blank) {
     while (!walk.at_end() && walk.class_after() == word) walk.forward();
@@ -115,26 +115,28 @@ Cursor next_word_start(const std::vector<std::string>& lines, Cursor from) {
   return walk.position();
 }
 
-Cursor next_word_end(const std::vector<std::string>& lines, Cursor from) {
-  Walker walk(lines, from);
+Cursor next_word_end(const MotionText& text, Cursor from) {
+  Walker walk(text, from);
   while (!walk.at_end() && walk.class_after() == CharClass::Blank) walk.forward();
   const CharClass word = walk.class_after();
   while (!walk.at_end() && walk.class_after() == word) walk.forward();
   return walk.position();
 }
 
-Cursor previous_paragraph(const std::vector<std::string>& lines, Cursor from) {
+Cursor previous_paragraph(const MotionText& text, Cursor from) {
+  const std::vector<std::string>& lines = text.lines;
   std::size_t row = from.row;
   while (row > 0 && is_blank_line(lines[row])) --row;
   while (row > 0 && !is_blank_line(lines[row])) --row;
   return {row, 0};
 }
 
-Cursor next_paragraph(const std::vector<std::string>& lines, Cursor from) {
+Cursor next_paragraph(const MotionText& text, Cursor from) {
+  const std::vector<std::string>& lines = text.lines;
   std::size_t row = from.row;
   while (row < lines.size() && is_blank_line(lines[row])) ++row;
   while (row < lines.size() && !is_blank_line(lines[row])) ++row;
-  if (row == lines.size()) return end_of(lines);
+  if (row == lines.size()) return {row - 1, text.place_of({row - 1, std::string::npos}).column};
   return {row, 0};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,26 @@ TEST(TextAreaKeys, WordParagraphAndTextMoves) {
       {"ab\nc|d", key(KeyKind::Home, Modifiers::Control), "|ab\ncd"},
       {"a|b\ncd", alt(U'>'), "ab\ncd|"},
       {"a|b\ncd", key(KeyKind::End, Modifiers::Control), "ab\ncd|"},
+  });
+}
+
+// Lines long enough to be walked from checkpoints: each move lands where it would in a
+// short line, counted in characters (two bytes each here) from the line's start.
+TEST(TextAreaKeys, MovesDeepInALongLineLandAsInAShortOne) {
+  std::string words;
+  while (words.size() < 20'000) words += "é ";
+  const std::string back_start = words + "foo bar|", back_end = words + "foo |bar";
+  const std::string forward_start = "|" + words + "foo",
+                    forward_end = "é |" + words.substr(3) + "foo";
+  const std::string cross_start = words + "ab\n|cd", cross_end = words + "|ab\ncd";
+  const std::string end_start = "|a\n" + words + "z", end_end = "a\n" + words + "z|";
+  const std::string kill_start = words + "foo bar|", kill_end = words + "foo |";
+  expect_cases({
+      {back_start, alt(U'b'), back_end},
+      {forward_start, alt(U'f'), forward_end},
+      {cross_start, alt(U'b'), cross_end},
+      {end_start, alt(U']'), end_end},
+      {kill_start, ctrl(U'w'), kill_end},
   });
 }
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "app/handle_key.h"
@@ -73,6 +74,10 @@ class OpenEditor {
     app_.text_area.input({KeyCode::of(KeyKind::End)});
     draw();
   }
+  void search_for(const char* pattern) {
+    if (!app_.text_area.set_search_pattern(pattern)) std::abort();
+    draw();
+  }
   void draw() {
     const auto drawn =
         terminal_.draw([&](inkra::tui::Frame& frame) { inkra::ui::draw_ui(frame, app_, views_); });
@@ -119,6 +124,16 @@ BENCHMARK(BM_IdleFrame)
     ->Arg(MB)
     ->Arg(10 * MB)
     ->Unit(benchmark::kMicrosecond);
+
+// A frame with no key while a search pattern marks the matches of one line of the
+// given size, the view at its end.
+void BM_IdleFrameWithMatchesInOneLine(benchmark::State& state) {
+  OpenEditor editor(one_line(state.range(0)));
+  editor.go_to_middle();
+  editor.search_for("ipsum");
+  for (auto _ : state) editor.draw();
+}
+BENCHMARK(BM_IdleFrameWithMatchesInOneLine)->Arg(MB)->Arg(10 * MB)->Unit(benchmark::kMicrosecond);
 
 // A key and its frame at the end of one line of the given size, the view scrolled to it.
 void BM_KeyAndFrameAtTheEndOfOneLine(benchmark::State& state) {

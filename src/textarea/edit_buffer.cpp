@@ -185,8 +185,15 @@ std::string EditBuffer::splice(Cursor start, Cursor end, std::string_view text) 
       .word_after = to.byte < last.size() && !is_blank_at(last, to.byte)};
   std::string removed = remove_text(lines_, from, to);
   insert_text(lines_, from, text);
-  columns_.edited(from.row, from.byte,
-                  from.row != to.row || text.find('\n') != std::string_view::npos);
+  const bool lines_moved = from.row != to.row || text.find('\n') != std::string_view::npos;
+  columns_.edited(from.row, from.byte, lines_moved);
+  // Several changes of one key make one: from the first row they touch, moving the
+  // rows after it when the rows are not one and the same.
+  if (changes_ && (changes_->first != from.row || changes_->lines_moved || lines_moved)) {
+    changes_ = ChangedRows{.first = std::min(changes_->first, from.row), .lines_moved = true};
+  } else {
+    changes_ = ChangedRows{.first = from.row, .lines_moved = lines_moved};
+  }
   words_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(words_) +
                                     word_count_change(removed, text, around));
   return removed;

@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "textarea/column_index.h"
 #include "textarea/cursor.h"
 #include "textarea/edit_history.h"
 #include "textarea/key_bindings.h"
+#include "textarea/match_cache.h"
 #include "textarea/word_motion.h"
 #include "tui/key.h"
 
@@ -49,6 +51,8 @@ class EditBuffer {
   bool input(const tui::KeyEvent& key, std::size_t page_rows);
   // Puts the cursor at `to`, clamped into the text.
   void move_to(Cursor to);
+  // The rows changed since the last call; none when the text did not change.
+  std::optional<ChangedRows> take_changes() { return std::exchange(changes_, std::nullopt); }
 
  private:
   void apply(Action action, char32_t typed, std::size_t page_rows);
@@ -78,6 +82,7 @@ class EditBuffer {
   std::optional<std::size_t> goal_column_;
   EditHistory history_;
   std::string yank_;
+  std::optional<ChangedRows> changes_;
 };
 
 }  // namespace inkra::textarea

@@ -40,11 +40,15 @@ TextArea::TextArea(std::vector<std::string> lines, TextAreaOptions options)
 }
 
 bool TextArea::input(const tui::KeyEvent& key) {
-  return buffer_.input(key, viewport_.rows);
+  const bool bound = buffer_.input(key, viewport_.rows);
+  if (const std::optional<ChangedRows> changed = buffer_.take_changes()) matches_.edited(*changed);
+  return bound;
 }
 
 Status TextArea::set_search_pattern(std::string_view pattern) {
-  return search_.set(pattern);
+  Status set = search_.set(pattern);
+  if (set) matches_.clear();
+  return set;
 }
 
 bool TextArea::search_forward() {
@@ -89,9 +93,15 @@ void TextArea::render(tui::Rect area, tui::Buffer& buffer) const {
         layout_line(lines[row], buffer_.place_at_cells(row, left), left, area.width, tab_width);
     buffer.set_string({area.x, y}, layout.cells, {}, area.width);
     if (row == cursor.row) buffer.set_style({area.x, y, area.width, 1}, options_.cursor_line_style);
-    for (const MatchSpan& match : search_.matches(lines[row])) {
+    // Only the matches that reach into the row's characters: a long line may hold many.
+    const std::vector<MatchSpan>& matches = matches_.matches(search_, row, lines[row]);
+    const std::size_t past_row = layout.first_column + layout.starts.size();
+    for (auto match = std::partition_point(
+             matches.begin(), matches.end(),
+             [&](const MatchSpan& span) { return span.end < layout.first_column; });
+         match != matches.end() && match->begin < past_row; ++match) {
       buffer.set_style(
-          visible(layout.start_of(match.begin, right), layout.start_of(match.end, right), y),
+          visible(layout.start_of(match->begin, right), layout.start_of(match->end, right), y),
           options_.search_match_style);
     }
   }

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "textarea/cursor.h"
 #include "textarea/edit_buffer.h"
+#include "textarea/match_cache.h"
 #include "textarea/search_pattern.h"
 #include "textarea/viewport.h"
 #include "tui/buffer.h"
@@ -85,6 +86,8 @@ class TextArea {
   TextAreaOptions options_;
   EditBuffer buffer_;
   SearchPattern search_;
+  // Filled by drawing, which screens do through a read-only reference.
+  mutable MatchCache matches_;
   // Moved by drawing, which screens do through a read-only reference.
   mutable Viewport viewport_;
 };

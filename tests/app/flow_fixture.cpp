@@ -1,15 +1,13 @@
 #include "app/flow_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "api/api_client.h"
 #include "app/handle_key.h"
 #include "app/make_app.h"
 #include "base/utf8.h"
+#include "support/read_file.h"
 
 namespace inkra::app::testing {
 namespace fs = std::filesystem;
@@ -44,10 +42,7 @@ api::Post post_titled(std::string_view title, std::string_view status, std::vect
 
 ConfigHome::ConfigHome() {
   if (const char* value = std::getenv("XDG_CONFIG_HOME")) saved_ = value;
-  std::string pattern = (fs::temp_directory_path() / "inkra-flows-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-  root_ = pattern;
-  ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
 }
 
 ConfigHome::~ConfigHome() {
@@ -56,22 +51,18 @@ ConfigHome::~ConfigHome() {
   } else {
     ::unsetenv("XDG_CONFIG_HOME");
   }
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
 }
 
 fs::path ConfigHome::config_file() const {
-  return root_ / "inkra" / "config.toml";
+  return folder_.path() / "inkra" / "config.toml";
 }
 
 std::optional<std::string> ConfigHome::config_text() const {
-  std::ifstream in(config_file(), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return test_support::read_file(config_file());
 }
 
 void ConfigHome::block_config_dir() const {
-  std::ofstream(root_ / "inkra") << "not a folder";
+  std::ofstream(folder_.path() / "inkra") << "not a folder";
 }
 
 SignedIn::SignedIn() : app(make_app()) {

@@ -8,6 +8,7 @@
 
 #include "state/app.h"
 #include "support/fake_service.h"
+#include "support/temporary_folder.h"
 #include "tui/key.h"
 
 // Helpers shared by the key and flow tests: key presses, a private settings folder and
@@ -54,7 +55,7 @@ class ConfigHome {
   void block_config_dir() const;
 
  private:
-  std::filesystem::path root_;
+  test_support::TemporaryFolder folder_{"inkra-flows"};
   std::optional<std::string> saved_;
 };
 

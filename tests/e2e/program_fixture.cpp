@@ -1,34 +1,23 @@
 #include "e2e/program_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
-#include <sstream>
+
+#include "support/read_file.h"
 
 namespace inkra::e2e {
-
-ProgramTest::ProgramTest() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "inkra-e2e-XXXXXX").string();
-  root = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
-ProgramTest::~ProgramTest() {
-  std::error_code ignored;
-  if (!root.empty()) std::filesystem::remove_all(root, ignored);
-}
 
 std::map<std::string, std::string> ProgramTest::environment() const {
   std::map<std::string, std::string> env = extra_environment;
   env.insert({
-      {"XDG_CONFIG_HOME", (root / "config").string()},
-      {"HOME", root.string()},
+      {"XDG_CONFIG_HOME", (home.path() / "config").string()},
+      {"HOME", home.path().string()},
       {"INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:1"},
   });
   return env;
 }
 
 std::filesystem::path ProgramTest::config_file() const {
-  return root / "config" / "inkra" / "config.toml";
+  return home.path() / "config" / "inkra" / "config.toml";
 }
 
 void ProgramTest::write_config(const std::string& api_key) {
@@ -43,10 +32,7 @@ void ProgramTest::start_signed_in(const std::string& api_key) {
 }
 
 std::string ProgramTest::read_config() const {
-  std::ifstream in(config_file());
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test_support::read_file(config_file()).value_or("");
 }
 
 std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t columns,

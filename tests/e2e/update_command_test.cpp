@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/build_settings.h"
 #include "e2e/program_fixture.h"
+#include "support/read_file.h"
 #include "support/release_fake.h"
 #include "update/digest.h"
 
@@ -19,18 +18,11 @@ constexpr const char* RELEASES_PATH = "/repos/palmetrex/inkra-cli/releases";
 constexpr fs::perms OLD_MODE = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
 const std::string NEW_PROGRAM = "#!/bin/sh\necho replaced by v0.1.11\n";
 
-std::string file_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The update replaces the running executable, so each scenario runs a copy of the test
 // build in a folder of its own, never the build itself.
 class ProgramUpdate : public ProgramTest {
  protected:
-  ProgramUpdate() : copy_(root / "bin" / "inkra") {
+  ProgramUpdate() : copy_(home.path() / "bin" / "inkra") {
     fs::create_directories(copy_.parent_path());
     fs::copy_file(INKRA_E2E_PROGRAM, copy_);
     fs::permissions(copy_, OLD_MODE);
@@ -77,7 +69,7 @@ class ProgramUpdate : public ProgramTest {
   }
 
   void expect_copy_untouched() const {
-    EXPECT_EQ(file_bytes(copy_), file_bytes(INKRA_E2E_PROGRAM));
+    EXPECT_EQ(test_support::read_file(copy_), test_support::read_file(INKRA_E2E_PROGRAM));
     EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
     EXPECT_EQ(files_in_its_folder(), 1);
   }
@@ -114,7 +106,7 @@ TEST_F(ProgramUpdate, NewerCompatibleReleaseReplacesTheRunningCopy) {
                   "Extracting archive... Done\nReplacing binary file... Done\n"
                   "  Updated inkra: 0.1.10 \u2192 0.1.11\n  Done.\n");
     EXPECT_EQ(result.standard_error, "");
-    EXPECT_EQ(file_bytes(copy_), NEW_PROGRAM);
+    EXPECT_EQ(test_support::read_file(copy_), NEW_PROGRAM);
     EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
     EXPECT_EQ(files_in_its_folder(), 1);
     EXPECT_EQ(run_copy({}).standard_output, "replaced by v0.1.11\n");

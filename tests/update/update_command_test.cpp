@@ -6,12 +6,14 @@
 #include <cctype>
 #include <sstream>
 
+#include "support/read_file.h"
 #include "update/digest.h"
 #include "update/update_fixture.h"
 
 namespace inkra::update {
 namespace {
 
+using test_support::read_file;
 using testing::FakeAsset;
 using testing::FakeRelease;
 using testing::TarEntry;
@@ -45,7 +47,7 @@ class UpdateCommand : public UpdateFixture {
   }
 
   void expect_executable_untouched() {
-    EXPECT_EQ(file_bytes(executable_), "old executable");
+    EXPECT_EQ(read_file(executable_), "old executable");
     EXPECT_EQ(std::filesystem::status(executable_).permissions(), OLD_MODE);
     EXPECT_EQ(folder_.names(), std::vector<std::string>{"inkra"});
   }
@@ -113,7 +115,7 @@ TEST_F(UpdateCommand, CompatibleReleaseReplacesTheExecutableKeepingItsMode) {
                             "Replacing binary file... Done\n"
                             "  Updated inkra: 0.1.10 \u2192 0.1.12\n  Done.\n");
   EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
   EXPECT_EQ(std::filesystem::status(executable_).permissions(), OLD_MODE);
   EXPECT_EQ(folder_.names(), std::vector<std::string>{"inkra"});
 
@@ -131,7 +133,7 @@ TEST_F(UpdateCommand, DownloadFollowsTheAssetsRedirect) {
                {.body = good_archive(), .content_type = "application/octet-stream"});
   run();
   EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
   const auto requests = fake_.requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[2].path, "/objects/stored");
@@ -149,7 +151,7 @@ TEST_F(UpdateCommand, OnlyIncompatibleReleasesTakeTheFirstNewer) {
                             "Downloading...\nExtracting archive... Done\n"
                             "Replacing binary file... Done\n"
                             "  Updated inkra: 0.1.10 \u2192 0.3.0\n  Done.\n");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
 }
 
 TEST_F(UpdateCommand, NoAssetForTheTargetFailsAfterTheChoice) {
@@ -199,7 +201,7 @@ TEST_F(UpdateCommand, ListedDigestIsCheckedWhateverItsAlgorithmsCase) {
       expect_executable_untouched();
     } else {
       EXPECT_EQ(err_.str(), "");
-      EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+      EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "app/flow_fixture.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "api/api_client.h"
@@ -41,16 +40,7 @@ api::Post post_titled(std::string_view title, std::string_view status, std::vect
 }
 
 ConfigHome::ConfigHome() {
-  if (const char* value = std::getenv("XDG_CONFIG_HOME")) saved_ = value;
-  ::setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
-}
-
-ConfigHome::~ConfigHome() {
-  if (saved_) {
-    ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
-  }
+  environment_.set("XDG_CONFIG_HOME", folder_.path().string());
 }
 
 fs::path ConfigHome::config_file() const {

@@ -8,6 +8,7 @@
 
 #include "state/app.h"
 #include "support/fake_service.h"
+#include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
 #include "tui/key.h"
 
@@ -43,7 +44,6 @@ api::Post post_titled(std::string_view title, std::string_view status = "draft",
 class ConfigHome {
  public:
   ConfigHome();
-  ~ConfigHome();
   ConfigHome(const ConfigHome&) = delete;
   ConfigHome& operator=(const ConfigHome&) = delete;
 
@@ -56,7 +56,7 @@ class ConfigHome {
 
  private:
   test_support::TemporaryFolder folder_{"inkra-flows"};
-  std::optional<std::string> saved_;
+  test_support::ScopedEnvironment environment_;
 };
 
 // A fake service with one account, and a record signed in to it with a client.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +12,7 @@
 
 #include "config/location.h"
 #include "support/read_file.h"
+#include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
 
 namespace inkra::config {
@@ -26,12 +26,7 @@ class ConfigFileTest : public ::testing::Test {
  protected:
   void SetUp() override { point_settings_at(root_ / "settings"); }
 
-  void TearDown() override {
-    restore("XDG_CONFIG_HOME", saved_xdg_);
-    restore("HOME", saved_home_);
-  }
-
-  void point_settings_at(const fs::path& dir) { ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
+  void point_settings_at(const fs::path& dir) { environment_.set("XDG_CONFIG_HOME", dir.string()); }
 
   fs::path dir() const { return root_ / "settings" / "inkra"; }
   fs::path file() const { return dir() / "config.toml"; }
@@ -49,22 +44,7 @@ class ConfigFileTest : public ::testing::Test {
 
   const test_support::TemporaryFolder folder_{"inkra-config"};
   const fs::path root_ = folder_.path();
-
- private:
-  static std::optional<std::string> saved(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  static void restore(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
-  std::optional<std::string> saved_xdg_ = saved("XDG_CONFIG_HOME");
-  std::optional<std::string> saved_home_ = saved("HOME");
+  test_support::ScopedEnvironment environment_;
 };
 
 TEST_F(ConfigFileTest, LocationBelowTheSettingsFolder) {
@@ -73,8 +53,8 @@ TEST_F(ConfigFileTest, LocationBelowTheSettingsFolder) {
 }
 
 TEST_F(ConfigFileTest, NoSettingsFolderIsTheSameErrorEverywhere) {
-  ::unsetenv("XDG_CONFIG_HOME");
-  ::unsetenv("HOME");
+  environment_.unset("XDG_CONFIG_HOME");
+  environment_.unset("HOME");
   const std::string expected = "Could not determine config directory";
   ASSERT_FALSE(config_path());
   EXPECT_EQ(config_path().error().chain(), std::vector{expected});

@@ -1,8 +1,8 @@
 #include "update/update_check.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "support/scoped_environment.h"
 #include "update/update_fixture.h"
 
 namespace inkra::update {
@@ -71,9 +71,9 @@ TEST_F(UpdateCheck, SilentSourceGivesNoNoticeOnceALimitPasses) {
 
 TEST_F(UpdateCheck, TestingBuildTakesTheReleaseAddressFromTheEnvironment) {
   fake_.answer(LATEST_PATH, {.body = testing::release_json({"v0.1.42", {}})});
-  ::setenv("INKRA_TEST_RELEASE_API_URL", fake_.url().c_str(), 1);
+  test_support::ScopedEnvironment environment;
+  environment.set("INKRA_TEST_RELEASE_API_URL", fake_.url());
   const auto notice = check_for_update();
-  ::unsetenv("INKRA_TEST_RELEASE_API_URL");
   EXPECT_EQ(notice, "0.1.42");
   EXPECT_EQ(fake_.requests().size(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "app/make_app.h"
 #include "base/utf8.h"
 #include "support/read_file.h"
+#include "support/record_builders.h"
 
 namespace inkra::app::testing {
 namespace fs = std::filesystem;
@@ -21,22 +22,6 @@ void type(state::App& app, std::string_view text) {
     press(app, ch(decoded.code_point));
     pos += decoded.length;
   }
-}
-
-api::Blog blog_with_slug(std::string_view slug) {
-  api::Blog blog;
-  blog.name = std::string(slug);
-  blog.slug = std::string(slug);
-  return blog;
-}
-
-api::Post post_titled(std::string_view title, std::string_view status, std::vector<api::Tag> tags) {
-  api::Post post;
-  post.title = std::string(title);
-  post.slug = std::string(title);
-  post.status = std::string(status);
-  post.tags = std::move(tags);
-  return post;
 }
 
 ConfigHome::ConfigHome() {
@@ -63,12 +48,15 @@ SignedIn::SignedIn() : app(make_app()) {
 }
 
 api::Blog SignedIn::add_blog(std::string_view slug) {
-  return service.add_blog(blog_with_slug(slug));
+  return service.add_blog(test_support::make_blog(std::string(slug), std::string(slug)));
 }
 
 api::Post SignedIn::add_post(std::string_view blog_slug, std::string_view title,
                              std::string_view status, std::vector<api::Tag> tags) {
-  return service.add_post(blog_slug, post_titled(title, status, std::move(tags)));
+  return service.add_post(blog_slug, test_support::make_post({.title = std::string(title),
+                                                              .slug = std::string(title),
+                                                              .status = std::string(status),
+                                                              .tags = std::move(tags)}));
 }
 
 std::vector<std::string> SignedIn::requests() const {

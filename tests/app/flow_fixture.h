@@ -34,12 +34,6 @@ void press(state::App& app, tui::KeyCode code, tui::Modifiers modifiers = tui::M
 // Types each character of a UTF-8 text as one key press.
 void type(state::App& app, std::string_view text);
 
-// Returns a blog with that slug, named after it.
-api::Blog blog_with_slug(std::string_view slug);
-// Returns a post with that title (its slug too), status and tags.
-api::Post post_titled(std::string_view title, std::string_view status = "draft",
-                      std::vector<api::Tag> tags = {});
-
 // Points XDG_CONFIG_HOME at a fresh temporary folder while it lives, then restores it.
 class ConfigHome {
  public:

@@ -70,18 +70,4 @@ void ProgramTest::expect_clean_exit(PtySession& session, std::string_view quit_k
   EXPECT_TRUE(session.terminal_cooked());
 }
 
-api::Blog make_blog(std::string name, std::string slug) {
-  api::Blog blog;
-  blog.name = std::move(name);
-  blog.slug = std::move(slug);
-  return blog;
-}
-
-api::Post make_post(std::string title, std::string status) {
-  api::Post post;
-  post.title = std::move(title);
-  post.status = std::move(status);
-  return post;
-}
-
 }  // namespace inkra::e2e

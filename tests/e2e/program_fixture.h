@@ -55,10 +55,6 @@ class ProgramTest : public ::testing::Test {
   std::map<std::string, std::string> extra_environment;
 };
 
-// A blog or a post with the fields a scenario names, the rest at their defaults.
-api::Blog make_blog(std::string name, std::string slug);
-api::Post make_post(std::string title, std::string status = "draft");
-
 // Keys as the terminal sends them.
 namespace keys {
 inline constexpr std::string_view ENTER = "\r";

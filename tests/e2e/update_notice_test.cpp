@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 #include "support/release_fake.h"
 
 namespace inkra::e2e {
@@ -16,8 +17,8 @@ class UpdateNotice : public ProgramTest {
   std::unique_ptr<PtySession> start_on_a_post(const std::string& release_url) {
     extra_environment["INKRA_TEST_RELEASE_API_URL"] = release_url;
     start_signed_in();
-    service.add_blog(make_blog("Alpha", "alpha"));
-    service.add_post("alpha", make_post("First post"));
+    service.add_blog(test_support::make_blog("Alpha", "alpha"));
+    service.add_post("alpha", test_support::make_post({.title = "First post"}));
     auto session = start();
     if (session) {
       EXPECT_TRUE(session->wait_for_text("First post"));

@@ -9,7 +9,7 @@
 #include "support/read_file.h"
 #include "support/record_builders.h"
 
-namespace inkra::app::testing {
+namespace inkra::app::fixtures {
 namespace fs = std::filesystem;
 
 void press(state::App& app, tui::KeyCode code, tui::Modifiers modifiers) {
@@ -73,4 +73,4 @@ std::vector<std::string> request_lines(const fake::FakeService& service) {
   return lines;
 }
 
-}  // namespace inkra::app::testing
+}  // namespace inkra::app::fixtures

@@ -14,7 +14,7 @@
 
 // Helpers shared by the key and flow tests: key presses, a private settings folder and
 // a record signed in to the loopback fake service.
-namespace inkra::app::testing {
+namespace inkra::app::fixtures {
 
 // Returns the key code of a key without a character or a number.
 constexpr tui::KeyCode key(tui::KeyKind kind) {
@@ -74,4 +74,4 @@ class SignedIn {
 // Returns each request as "METHOD path" or "METHOD path?query", oldest first.
 std::vector<std::string> request_lines(const fake::FakeService& service);
 
-}  // namespace inkra::app::testing
+}  // namespace inkra::app::fixtures

@@ -190,7 +190,7 @@ TEST_F(Editor, APostFromAnotherEditorComesBackWholeAfterTypingAtItsEnd) {
   const std::string content = service.posts("alpha")[1].content.value_or("");
   std::string expected(WEB_EDITOR_HTML);
   expected.replace(expected.find("The end."), 8, "The end. Really.");
-  EXPECT_EQ(markup::testing::normalized_tree(content), markup::testing::normalized_tree(expected))
+  EXPECT_EQ(markup::fixtures::normalized_tree(content), markup::fixtures::normalized_tree(expected))
       << content;
   leave_and_quit(*session);
 }

@@ -37,9 +37,9 @@ class ProgramUpdate : public ProgramTest {
   // Serves `tags` as the release list, each with this target's asset holding `archive`.
   void serve(const std::vector<std::string>& tags, const std::string& archive,
              std::optional<std::string> digest) {
-    std::vector<testing::FakeRelease> releases;
+    std::vector<test_support::FakeRelease> releases;
     for (const auto& tag : tags) releases.push_back({tag, {{asset_name(), asset_url(), digest}}});
-    releases_.answer(RELEASES_PATH, {.body = testing::release_list_json(releases)});
+    releases_.answer(RELEASES_PATH, {.body = test_support::release_list_json(releases)});
     releases_.answer("/download/" + asset_name(),
                      {.body = archive, .content_type = "application/octet-stream"});
   }
@@ -74,12 +74,12 @@ class ProgramUpdate : public ProgramTest {
     EXPECT_EQ(files_in_its_folder(), 1);
   }
 
-  testing::ReleaseFake releases_;
+  test_support::ReleaseFake releases_;
   fs::path copy_;
 };
 
 std::string new_archive() {
-  return testing::make_tar_gz(
+  return test_support::make_tar_gz(
       {{.path = "inkra", .contents = NEW_PROGRAM}, {.path = "LICENSE", .contents = "text"}});
 }
 
@@ -145,7 +145,7 @@ TEST_F(ProgramUpdate, UpToDateNamesTheRunningVersionTwice) {
 }
 
 TEST_F(ProgramUpdate, StalledReleaseSourceEndsWithTheFailureText) {
-  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  const test_support::SilentListener silent(test_support::SilentListener::Mode::Stalls);
   extra_environment["INKRA_TEST_RELEASE_API_URL"] = silent.url();
   extra_environment["INKRA_TEST_RELEASE_STALL_SECONDS"] = "1";
 

@@ -28,9 +28,9 @@ class UpdateNotice : public ProgramTest {
 };
 
 TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
-  testing::ReleaseFake releases;
+  test_support::ReleaseFake releases;
   releases.answer("/repos/palmetrex/inkra-cli/releases/latest",
-                  {.body = testing::release_json({"vv0.2.0", {}})});
+                  {.body = test_support::release_json({"vv0.2.0", {}})});
   auto session = start_on_a_post(releases.url());
   ASSERT_TRUE(session);
   ASSERT_TRUE(session->wait_for_text(" v0.2.0 available "));
@@ -46,7 +46,7 @@ TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
 TEST_F(UpdateNotice, QuitEndsTheProcessWhileTheCheckStillWaits) {
   // Its stall limit is the shipped one, far beyond the wait below, so only not waiting
   // for the check lets the process end in time.
-  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  const test_support::SilentListener silent(test_support::SilentListener::Mode::Stalls);
   auto session = start_on_a_post(silent.url());
   ASSERT_TRUE(session);
   session->type("q");

@@ -31,7 +31,7 @@ class UpdateFixture : public ::testing::Test {
   // The address the fake serves the asset at.
   std::string asset_url() const { return fake_.url() + "/download/" + asset_name(); }
 
-  testing::ReleaseFake fake_;
+  test_support::ReleaseFake fake_;
   test_support::TemporaryFolder folder_{"inkra-update"};
   std::filesystem::path executable_;
   UpdateSettings settings_;

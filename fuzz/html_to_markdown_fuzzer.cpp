@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // gumbo can decode an overlong numeric reference next to a NUL into a stray byte,
   // which the converter replaces: compare valid texts.
   auto text_of = [](std::string_view tree_html) {
-    return inkra::utf8::to_valid(inkra::markup::testing::text_characters(tree_html));
+    return inkra::utf8::to_valid(inkra::markup::fixtures::text_characters(tree_html));
   };
   std::string before = text_of(inkra::utf8::to_valid(html));
   if (!is_kept_in(before, text_of(inkra::markup::markdown_to_html(*markdown)))) std::abort();

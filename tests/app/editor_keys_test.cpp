@@ -10,11 +10,12 @@
 #include "app/loaders.h"
 #include "app/make_app.h"
 #include "app/post_editing.h"
+#include "support/record_builders.h"
 
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using tui::KeyKind;
@@ -25,7 +26,7 @@ class EditorKeys : public ::testing::Test {
  protected:
   EditorKeys() {
     world.add_blog("alpha");
-    api::Post draft = post_titled("Draft");
+    api::Post draft = test_support::make_post({.title = "Draft", .slug = "Draft"});
     draft.content = "one two\nthree";
     post = world.service.add_post("alpha", draft);
     load_blogs(world.app);

@@ -1,17 +1,15 @@
 #include "app/flow_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "api/api_client.h"
 #include "app/handle_key.h"
 #include "app/make_app.h"
 #include "base/utf8.h"
+#include "support/read_file.h"
+#include "support/record_builders.h"
 
-namespace inkra::app::testing {
+namespace inkra::app::fixtures {
 namespace fs = std::filesystem;
 
 void press(state::App& app, tui::KeyCode code, tui::Modifiers modifiers) {
@@ -26,52 +24,20 @@ void type(state::App& app, std::string_view text) {
   }
 }
 
-api::Blog blog_with_slug(std::string_view slug) {
-  api::Blog blog;
-  blog.name = std::string(slug);
-  blog.slug = std::string(slug);
-  return blog;
-}
-
-api::Post post_titled(std::string_view title, std::string_view status, std::vector<api::Tag> tags) {
-  api::Post post;
-  post.title = std::string(title);
-  post.slug = std::string(title);
-  post.status = std::string(status);
-  post.tags = std::move(tags);
-  return post;
-}
-
 ConfigHome::ConfigHome() {
-  if (const char* value = std::getenv("XDG_CONFIG_HOME")) saved_ = value;
-  std::string pattern = (fs::temp_directory_path() / "inkra-flows-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-  root_ = pattern;
-  ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-}
-
-ConfigHome::~ConfigHome() {
-  if (saved_) {
-    ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-  } else {
-    ::unsetenv("XDG_CONFIG_HOME");
-  }
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
+  environment_.set("XDG_CONFIG_HOME", folder_.path().string());
 }
 
 fs::path ConfigHome::config_file() const {
-  return root_ / "inkra" / "config.toml";
+  return folder_.path() / "inkra" / "config.toml";
 }
 
 std::optional<std::string> ConfigHome::config_text() const {
-  std::ifstream in(config_file(), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return test_support::read_file(config_file());
 }
 
 void ConfigHome::block_config_dir() const {
-  std::ofstream(root_ / "inkra") << "not a folder";
+  std::ofstream(folder_.path() / "inkra") << "not a folder";
 }
 
 SignedIn::SignedIn() : app(make_app()) {
@@ -82,12 +48,15 @@ SignedIn::SignedIn() : app(make_app()) {
 }
 
 api::Blog SignedIn::add_blog(std::string_view slug) {
-  return service.add_blog(blog_with_slug(slug));
+  return service.add_blog(test_support::make_blog(std::string(slug), std::string(slug)));
 }
 
 api::Post SignedIn::add_post(std::string_view blog_slug, std::string_view title,
                              std::string_view status, std::vector<api::Tag> tags) {
-  return service.add_post(blog_slug, post_titled(title, status, std::move(tags)));
+  return service.add_post(blog_slug, test_support::make_post({.title = std::string(title),
+                                                              .slug = std::string(title),
+                                                              .status = std::string(status),
+                                                              .tags = std::move(tags)}));
 }
 
 std::vector<std::string> SignedIn::requests() const {
@@ -104,4 +73,4 @@ std::vector<std::string> request_lines(const fake::FakeService& service) {
   return lines;
 }
 
-}  // namespace inkra::app::testing
+}  // namespace inkra::app::fixtures

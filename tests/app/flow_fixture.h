@@ -8,11 +8,13 @@
 
 #include "state/app.h"
 #include "support/fake_service.h"
+#include "support/scoped_environment.h"
+#include "support/temporary_folder.h"
 #include "tui/key.h"
 
 // Helpers shared by the key and flow tests: key presses, a private settings folder and
 // a record signed in to the loopback fake service.
-namespace inkra::app::testing {
+namespace inkra::app::fixtures {
 
 // Returns the key code of a key without a character or a number.
 constexpr tui::KeyCode key(tui::KeyKind kind) {
@@ -32,17 +34,10 @@ void press(state::App& app, tui::KeyCode code, tui::Modifiers modifiers = tui::M
 // Types each character of a UTF-8 text as one key press.
 void type(state::App& app, std::string_view text);
 
-// Returns a blog with that slug, named after it.
-api::Blog blog_with_slug(std::string_view slug);
-// Returns a post with that title (its slug too), status and tags.
-api::Post post_titled(std::string_view title, std::string_view status = "draft",
-                      std::vector<api::Tag> tags = {});
-
 // Points XDG_CONFIG_HOME at a fresh temporary folder while it lives, then restores it.
 class ConfigHome {
  public:
   ConfigHome();
-  ~ConfigHome();
   ConfigHome(const ConfigHome&) = delete;
   ConfigHome& operator=(const ConfigHome&) = delete;
 
@@ -54,8 +49,8 @@ class ConfigHome {
   void block_config_dir() const;
 
  private:
-  std::filesystem::path root_;
-  std::optional<std::string> saved_;
+  test_support::TemporaryFolder folder_{"inkra-flows"};
+  test_support::ScopedEnvironment environment_;
 };
 
 // A fake service with one account, and a record signed in to it with a client.
@@ -79,4 +74,4 @@ class SignedIn {
 // Returns each request as "METHOD path" or "METHOD path?query", oldest first.
 std::vector<std::string> request_lines(const fake::FakeService& service);
 
-}  // namespace inkra::app::testing
+}  // namespace inkra::app::fixtures

@@ -5,11 +5,12 @@
 
 #include "app/flow_fixture.h"
 #include "support/fake_service.h"
+#include "support/record_builders.h"
 
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -29,8 +30,8 @@ TEST(Loaders, BlogsThenPostsAtThePageThenTagsFromPageOne) {
 
 TEST(Loaders, AnEmptyBlogListLoadsNothingFurtherAndKeepsTheOldLists) {
   SignedIn world;
-  world.app.blogs = {blog_with_slug("old")};
-  world.app.posts = {post_titled("kept")};
+  world.app.blogs = {test_support::make_blog("old")};
+  world.app.posts = {test_support::make_post({.title = "kept", .slug = "kept"})};
   world.app.tags = {api::Tag{1, "kept", "kept"}};
   load_blogs(world.app);
   EXPECT_THAT(world.requests(), ElementsAre("GET /api/v1/blogs?page=1"));
@@ -115,7 +116,7 @@ TEST(Loaders, StatisticsAreAskedForThePeriod) {
 TEST(Loaders, AFailedRequestKeepsWhatWasThere) {
   SignedIn world;
   world.app.blogs = {world.add_blog("alpha")};
-  world.app.posts = {post_titled("kept")};
+  world.app.posts = {test_support::make_post({.title = "kept", .slug = "kept"})};
   world.app.tags = {api::Tag{1, "kept", "kept"}};
   world.app.last_page = 4;
   world.app.selected_post = 0;

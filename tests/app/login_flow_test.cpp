@@ -6,11 +6,12 @@
 #include "app/flow_fixture.h"
 #include "app/make_app.h"
 #include "support/fake_service.h"
+#include "support/record_builders.h"
 
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using state::FormField;
 using state::LoginMode;
 using ::testing::ElementsAre;
@@ -48,7 +49,7 @@ class SignInTest : public ::testing::Test {
 };
 
 TEST_F(SignInTest, TwoFactorStepAsksForTheCodeThenSendsItLast) {
-  service.add_blog(blog_with_slug("alpha"));
+  service.add_blog(test_support::make_blog("alpha"));
   const std::string token = service.add_account(
       {.name = "Ada", .email = "ada@example.com", .password = "secret", .totp_code = "123456"});
   email_form("ada@example.com", "secret");
@@ -119,7 +120,7 @@ TEST_F(SignInTest, EmailErrorLinesLeaveTheFormAsTyped) {
 }
 
 TEST_F(SignInTest, ApiKeyIsProvedWithTheBlogListAndSavedAsTyped) {
-  service.add_blog(blog_with_slug("alpha"));
+  service.add_blog(test_support::make_blog("alpha"));
   service.add_api_key("typed-key");
   api_key_form("typed-key");
   app.server = service.base_url() + "/";

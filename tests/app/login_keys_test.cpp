@@ -8,7 +8,7 @@
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using state::FormField;
 using state::LoginMode;
 using tui::KeyKind;

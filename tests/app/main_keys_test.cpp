@@ -11,7 +11,7 @@
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using state::MainTab;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

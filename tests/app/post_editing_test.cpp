@@ -10,18 +10,19 @@
 #include "app/flow_fixture.h"
 #include "app/loaders.h"
 #include "app/make_app.h"
+#include "support/record_builders.h"
 
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using tui::KeyKind;
 
 api::Post post_with_content(std::optional<std::string> content) {
-  api::Post post = post_titled("Notes");
+  api::Post post = test_support::make_post({.title = "Notes", .slug = "Notes"});
   post.content = std::move(content);
   return post;
 }
@@ -265,7 +266,7 @@ TEST_F(SavePost, AnUntouchedTextSendsTheContentAsItCame) {
   };
   for (const UntouchedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    api::Post post = post_titled("Old title");
+    api::Post post = test_support::make_post({.title = "Old title", .slug = "Old title"});
     post.content = c.content;
     open_post_in_editor(app(), world.service.add_post("alpha", post));
     app().post_title = "New title";
@@ -282,7 +283,7 @@ TEST_F(SavePost, AnUntouchedTextSendsTheContentAsItCame) {
 // a text edited and then restored counts as untouched.
 TEST_F(SavePost, TheOpenedContentOutlivesSavesAndReloads) {
   const std::string content = "<p class=\"lead\">Hi</p><p>there</p>";
-  api::Post post = post_titled("T");
+  api::Post post = test_support::make_post({.title = "T", .slug = "T"});
   post.content = content;
   open_post_in_editor(app(), world.service.add_post("alpha", post));
   const std::vector<std::string> opened = app().text_area.lines();

@@ -10,7 +10,7 @@
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;

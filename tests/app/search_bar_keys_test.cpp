@@ -10,7 +10,7 @@
 namespace inkra::app {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using ::testing::ElementsAre;
 using tui::KeyKind;
 using tui::Modifiers;

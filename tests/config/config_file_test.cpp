@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,29 +11,22 @@
 #include <string>
 
 #include "config/location.h"
+#include "support/read_file.h"
+#include "support/scoped_environment.h"
+#include "support/temporary_folder.h"
 
 namespace inkra::config {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::read_file;
 
 // Points the settings folder at a fresh temporary folder for one test.
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "inkra-config-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    point_settings_at(root_ / "settings");
-  }
+  void SetUp() override { point_settings_at(root_ / "settings"); }
 
-  void TearDown() override {
-    restore("XDG_CONFIG_HOME", saved_xdg_);
-    restore("HOME", saved_home_);
-    fs::remove_all(root_);
-  }
-
-  void point_settings_at(const fs::path& dir) { ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
+  void point_settings_at(const fs::path& dir) { environment_.set("XDG_CONFIG_HOME", dir.string()); }
 
   fs::path dir() const { return root_ / "settings" / "inkra"; }
   fs::path file() const { return dir() / "config.toml"; }
@@ -44,34 +36,15 @@ class ConfigFileTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   static unsigned mode_of(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
   }
 
-  fs::path root_;
-
- private:
-  static std::optional<std::string> saved(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  static void restore(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
-  std::optional<std::string> saved_xdg_ = saved("XDG_CONFIG_HOME");
-  std::optional<std::string> saved_home_ = saved("HOME");
+  const test_support::TemporaryFolder folder_{"inkra-config"};
+  const fs::path root_ = folder_.path();
+  test_support::ScopedEnvironment environment_;
 };
 
 TEST_F(ConfigFileTest, LocationBelowTheSettingsFolder) {
@@ -80,8 +53,8 @@ TEST_F(ConfigFileTest, LocationBelowTheSettingsFolder) {
 }
 
 TEST_F(ConfigFileTest, NoSettingsFolderIsTheSameErrorEverywhere) {
-  ::unsetenv("XDG_CONFIG_HOME");
-  ::unsetenv("HOME");
+  environment_.unset("XDG_CONFIG_HOME");
+  environment_.unset("HOME");
   const std::string expected = "Could not determine config directory";
   ASSERT_FALSE(config_path());
   EXPECT_EQ(config_path().error().chain(), std::vector{expected});
@@ -235,7 +208,7 @@ TEST_F(ConfigFileTest, SavesThroughASymbolicLinkToItsTarget) {
     if (c.hop) {
       EXPECT_TRUE(fs::is_symlink(fs::symlink_status(*c.hop)));
     }
-    EXPECT_EQ(read(kept), "api_key = \"new\"\nbase_url = \"https://b.example\"\n");
+    EXPECT_EQ(read_file(kept), "api_key = \"new\"\nbase_url = \"https://b.example\"\n");
     EXPECT_EQ(mode_of(kept), 0600u);
     EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()),
               1);
@@ -257,7 +230,7 @@ TEST_F(ConfigFileTest, SavesExactlyTwoLines) {
     if (folder_exists) fs::create_directories(dir());
     const Status saved = save_config({.api_key = "abc123", .base_url = "https://b.example"});
     ASSERT_TRUE(saved) << saved.error().message();
-    EXPECT_EQ(read(file()), "api_key = \"abc123\"\nbase_url = \"https://b.example\"\n");
+    EXPECT_EQ(read_file(file()), "api_key = \"abc123\"\nbase_url = \"https://b.example\"\n");
     fs::remove_all(dir());
   }
 }
@@ -277,7 +250,7 @@ TEST_F(ConfigFileTest, ReplacesTheOldFileWhole) {
   fs::permissions(file(), fs::perms(0644));
   ASSERT_TRUE(save_config({.api_key = "k"}));
   EXPECT_EQ(mode_of(file()), 0600u);
-  EXPECT_EQ(read(file()),
+  EXPECT_EQ(read_file(file()),
             "api_key = \"k\"\nbase_url = \"" + std::string(DEFAULT_BASE_URL) + "\"\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()), 1);
 }
@@ -289,7 +262,7 @@ TEST_F(ConfigFileTest, PlainFileAtTheFoldersPlaceFailsToCreate) {
     ASSERT_FALSE(saved) << blocker;
     EXPECT_EQ(saved.error().message(), "Failed to create config dir: " + dir().string());
     EXPECT_EQ(saved.error().chain().size(), 2u);
-    EXPECT_EQ(read(blocker), "in the way");
+    EXPECT_EQ(read_file(blocker), "in the way");
     fs::remove_all(root_ / "settings");
   }
 }
@@ -308,7 +281,7 @@ TEST_F(ConfigFileTest, UnwritableValueKeepsTheOldFile) {
   const std::string old = "api_key = \"old\"\n";
   write(file(), old);
   EXPECT_FALSE(save_config({.api_key = "bad\xFF"}));
-  EXPECT_EQ(read(file()), old);
+  EXPECT_EQ(read_file(file()), old);
 }
 
 TEST_F(ConfigFileTest, RoundTripsAwkwardValues) {
@@ -339,9 +312,11 @@ TEST_F(ConfigFileTest, RoundTripsAwkwardValues) {
     const Config config{.api_key = value, .base_url = value + "/url"};
     ASSERT_TRUE(save_config(config)) << value;
     const auto loaded = load_config();
-    ASSERT_TRUE(loaded) << value << "\n" << read(file()) << "\n" << loaded.error().chain().back();
+    ASSERT_TRUE(loaded) << value << "\n"
+                        << read_file(file()).value_or("") << "\n"
+                        << loaded.error().chain().back();
     ASSERT_TRUE(loaded->has_value());
-    EXPECT_EQ(**loaded, config) << read(file());
+    EXPECT_EQ(**loaded, config) << read_file(file()).value_or("");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "e2e/program_fixture.h"
 #include "markup/html_tree.h"
+#include "support/record_builders.h"
 
 namespace inkra::e2e {
 namespace {
@@ -19,8 +20,8 @@ class Editor : public ProgramTest {
  protected:
   Editor() {
     start_signed_in();
-    service.add_blog(make_blog("Alpha", "alpha"));
-    api::Post post = make_post("First post");
+    service.add_blog(test_support::make_blog("Alpha", "alpha"));
+    api::Post post = test_support::make_post({.title = "First post"});
     post.content = "<p>alpha beta</p>\n<p>beta gamma</p>\n";
     id = service.add_post("alpha", post).id;
   }
@@ -167,7 +168,7 @@ constexpr std::string_view WEB_EDITOR_HTML =
 
 // Typing at the end of such a post and saving changes nothing but the typed words.
 TEST_F(Editor, APostFromAnotherEditorComesBackWholeAfterTypingAtItsEnd) {
-  api::Post imported = make_post("Imported");
+  api::Post imported = test_support::make_post({.title = "Imported"});
   imported.content = std::string(WEB_EDITOR_HTML);
   const std::uint64_t imported_id = service.add_post("alpha", imported).id;
   auto session = start();
@@ -189,7 +190,7 @@ TEST_F(Editor, APostFromAnotherEditorComesBackWholeAfterTypingAtItsEnd) {
   const std::string content = service.posts("alpha")[1].content.value_or("");
   std::string expected(WEB_EDITOR_HTML);
   expected.replace(expected.find("The end."), 8, "The end. Really.");
-  EXPECT_EQ(markup::testing::normalized_tree(content), markup::testing::normalized_tree(expected))
+  EXPECT_EQ(markup::fixtures::normalized_tree(content), markup::fixtures::normalized_tree(expected))
       << content;
   leave_and_quit(*session);
 }

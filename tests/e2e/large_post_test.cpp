@@ -3,6 +3,7 @@
 #include <string>
 
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 
 namespace inkra::e2e {
 namespace {
@@ -16,8 +17,8 @@ class LargePost : public ProgramTest {
  protected:
   LargePost() {
     start_signed_in();
-    service.add_blog(make_blog("Alpha", "alpha"));
-    api::Post post = make_post("Huge");
+    service.add_blog(test_support::make_blog("Alpha", "alpha"));
+    api::Post post = test_support::make_post({.title = "Huge"});
     std::string content;
     for (int i = 0; i < 60'000; ++i) content += "word ";
     content += "end\n";

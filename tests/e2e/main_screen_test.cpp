@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 
 namespace inkra::e2e {
 namespace {
@@ -15,7 +16,7 @@ class MainScreen : public ProgramTest {
 
   void add_posts(std::string_view blog, const std::vector<std::string>& titles) {
     for (const auto& title : titles) {
-      service.add_post(blog, make_post(title));
+      service.add_post(blog, test_support::make_post({.title = title}));
     }
   }
 
@@ -30,7 +31,7 @@ class MainScreen : public ProgramTest {
 };
 
 TEST_F(MainScreen, PagesThroughThePosts) {
-  service.add_blog(make_blog("Alpha", "alpha"));
+  service.add_blog(test_support::make_blog("Alpha", "alpha"));
   service.set_page_size(2);
   add_posts("alpha", {"Post one", "Post two", "Post three", "Post four", "Post five"});
   auto session = start();
@@ -53,8 +54,8 @@ TEST_F(MainScreen, PagesThroughThePosts) {
 }
 
 TEST_F(MainScreen, SwitchesAndCreatesBlogs) {
-  service.add_blog(make_blog("Alpha", "alpha"));
-  service.add_blog(make_blog("Beta", "beta"));
+  service.add_blog(test_support::make_blog("Alpha", "alpha"));
+  service.add_blog(test_support::make_blog("Beta", "beta"));
   add_posts("alpha", {"Alpha post"});
   add_posts("beta", {"Beta post"});
   auto session = start();
@@ -85,7 +86,7 @@ TEST_F(MainScreen, SwitchesAndCreatesBlogs) {
 }
 
 TEST_F(MainScreen, DeletesAPostThroughTheConfirmDialog) {
-  service.add_blog(make_blog("Alpha", "alpha"));
+  service.add_blog(test_support::make_blog("Alpha", "alpha"));
   add_posts("alpha", {"Keep me", "Remove me"});
   auto session = start();
   ASSERT_TRUE(session);
@@ -111,8 +112,8 @@ TEST_F(MainScreen, DeletesAPostThroughTheConfirmDialog) {
 // A line feed in a blog's name shows as U+FFFD wherever the name stands: the header, the
 // post list's title and the blog selector each keep it on the name's own row.
 TEST_F(MainScreen, KeepsABlogNameWithALineFeedOnItsRow) {
-  service.add_blog(make_blog("Travel\nNotes", "travel"));
-  service.add_blog(make_blog("Second", "second"));
+  service.add_blog(test_support::make_blog("Travel\nNotes", "travel"));
+  service.add_blog(test_support::make_blog("Second", "second"));
   add_posts("travel", {"First trip"});
   auto session = start();
   ASSERT_TRUE(session);

@@ -1,34 +1,23 @@
 #include "e2e/program_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
-#include <sstream>
+
+#include "support/read_file.h"
 
 namespace inkra::e2e {
-
-ProgramTest::ProgramTest() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "inkra-e2e-XXXXXX").string();
-  root = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
-ProgramTest::~ProgramTest() {
-  std::error_code ignored;
-  if (!root.empty()) std::filesystem::remove_all(root, ignored);
-}
 
 std::map<std::string, std::string> ProgramTest::environment() const {
   std::map<std::string, std::string> env = extra_environment;
   env.insert({
-      {"XDG_CONFIG_HOME", (root / "config").string()},
-      {"HOME", root.string()},
+      {"XDG_CONFIG_HOME", (home.path() / "config").string()},
+      {"HOME", home.path().string()},
       {"INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:1"},
   });
   return env;
 }
 
 std::filesystem::path ProgramTest::config_file() const {
-  return root / "config" / "inkra" / "config.toml";
+  return home.path() / "config" / "inkra" / "config.toml";
 }
 
 void ProgramTest::write_config(const std::string& api_key) {
@@ -43,10 +32,7 @@ void ProgramTest::start_signed_in(const std::string& api_key) {
 }
 
 std::string ProgramTest::read_config() const {
-  std::ifstream in(config_file());
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return test_support::read_file(config_file()).value_or("");
 }
 
 std::unique_ptr<PtySession> ProgramTest::start(std::uint16_t rows, std::uint16_t columns,
@@ -82,20 +68,6 @@ void ProgramTest::expect_clean_exit(PtySession& session, std::string_view quit_k
   EXPECT_FALSE(session.alternate_screen());
   EXPECT_TRUE(session.cursor_visible());
   EXPECT_TRUE(session.terminal_cooked());
-}
-
-api::Blog make_blog(std::string name, std::string slug) {
-  api::Blog blog;
-  blog.name = std::move(name);
-  blog.slug = std::move(slug);
-  return blog;
-}
-
-api::Post make_post(std::string title, std::string status) {
-  api::Post post;
-  post.title = std::move(title);
-  post.status = std::move(status);
-  return post;
 }
 
 }  // namespace inkra::e2e

@@ -10,6 +10,7 @@
 
 #include "e2e/pty_session.h"
 #include "support/fake_service.h"
+#include "support/temporary_folder.h"
 
 // A fixture for scenarios that run the program's test build against the loopback fake
 // service, in a settings folder of their own. Nothing a scenario does leaves the machine:
@@ -18,9 +19,6 @@ namespace inkra::e2e {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest();
-  ~ProgramTest() override;
-
   // The environment the program runs in: its own settings and home folders, then
   // `extra_environment` laid over them.
   std::map<std::string, std::string> environment() const;
@@ -41,7 +39,7 @@ class ProgramTest : public ::testing::Test {
   // Starts the program full-screen as a shell with job control would (see SessionOptions).
   std::unique_ptr<PtySession> start_as_job();
   // The file a program started with StandardOutput::File writes.
-  std::filesystem::path output_file() const { return root / "standard-output"; }
+  std::filesystem::path output_file() const { return home.path() / "standard-output"; }
   // Starts a session as `options` say; fails the test when it cannot start.
   std::unique_ptr<PtySession> start_with(const SessionOptions& options);
   // Runs the program with arguments and pipes instead of a terminal.
@@ -51,14 +49,11 @@ class ProgramTest : public ::testing::Test {
   void expect_clean_exit(PtySession& session, std::string_view quit_keys = "q");
 
   fake::FakeService service;
-  std::filesystem::path root;
+  // The scenario's home folder; its settings folder lies below it.
+  test_support::TemporaryFolder home{"inkra-e2e"};
   // Variables a scenario adds or replaces, such as another release address.
   std::map<std::string, std::string> extra_environment;
 };
-
-// A blog or a post with the fields a scenario names, the rest at their defaults.
-api::Blog make_blog(std::string name, std::string slug);
-api::Post make_post(std::string title, std::string status = "draft");
 
 // Keys as the terminal sends them.
 namespace keys {

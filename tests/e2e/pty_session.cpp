@@ -20,6 +20,9 @@
 extern char** environ;
 
 namespace inkra::e2e {
+
+using namespace std::chrono_literals;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

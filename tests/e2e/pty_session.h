@@ -16,8 +16,6 @@
 // emulator (libvterm), the way a person at a terminal would see it.
 namespace inkra::e2e {
 
-using namespace std::chrono_literals;
-
 // Where a program's standard output goes; its input and standard error stay on the
 // pseudo-terminal.
 enum class StandardOutput { Terminal, File, Pipe, Closed };
@@ -77,9 +75,11 @@ class PtySession {
   void type(std::string_view keys);
 
   // Reads the program's output until `needle` shows on the screen or time runs out.
-  bool wait_for_text(std::string_view needle, std::chrono::milliseconds timeout = 20s);
+  bool wait_for_text(std::string_view needle,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(20));
   // Reads output until the screen has stayed unchanged for `quiet`, at most `timeout`.
-  void settle(std::chrono::milliseconds quiet = 1s, std::chrono::milliseconds timeout = 10s);
+  void settle(std::chrono::milliseconds quiet = std::chrono::seconds(1),
+              std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
   // The whole screen, rows joined by line feeds, trailing blanks of each row kept.
   std::string screen_text() const;
@@ -92,14 +92,14 @@ class PtySession {
 
   // Waits for the program to end; its exit status, or none when it was killed by a
   // signal or did not end in time.
-  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 30s);
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // The signal that ended the program, once `wait_exit` has seen it end by one.
   std::optional<int> ending_signal() const { return ending_signal_; }
 
   // Sends `signal_number` to the program's process group, the terminal's foreground one.
   void send_signal(int signal_number);
   // Reads output until the program has stopped; false when it did not in time.
-  bool wait_stopped(std::chrono::milliseconds timeout = 20s);
+  bool wait_stopped(std::chrono::milliseconds timeout = std::chrono::seconds(20));
   // Everything the program wrote to its standard output pipe; once it has ended.
   std::string piped_output();
 

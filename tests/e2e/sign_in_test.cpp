@@ -5,6 +5,7 @@
 #include "base/build_settings.h"
 #include "base/utf8.h"
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 
 namespace inkra::e2e {
 namespace {
@@ -12,8 +13,9 @@ namespace {
 class SignIn : public ProgramTest {
  protected:
   SignIn() {
-    service.add_blog(make_blog("Ada's Notes", "ada-notes"));
-    service.add_post("ada-notes", make_post("First light", "published"));
+    service.add_blog(test_support::make_blog("Ada's Notes", "ada-notes"));
+    service.add_post("ada-notes",
+                     test_support::make_post({.title = "First light", .status = "published"}));
   }
 
   // The requests the fake received, as "METHOD path?query".

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 
 namespace inkra::e2e {
 namespace {
@@ -36,8 +37,8 @@ class StatsTab : public ProgramTest {
  protected:
   StatsTab() {
     start_signed_in();
-    service.add_blog(make_blog("Alpha", "alpha"));
-    service.add_post("alpha", make_post("First post"));
+    service.add_blog(test_support::make_blog("Alpha", "alpha"));
+    service.add_post("alpha", test_support::make_post({.title = "First post"}));
     for (const std::uint32_t period : {1u, 7u, 30u, 90u}) {
       service.set_statistics("alpha", period, statistics_for(period));
     }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/build_settings.h"
 #include "e2e/program_fixture.h"
+#include "support/read_file.h"
 #include "support/release_fake.h"
 #include "update/digest.h"
 
@@ -19,18 +18,11 @@ constexpr const char* RELEASES_PATH = "/repos/palmetrex/inkra-cli/releases";
 constexpr fs::perms OLD_MODE = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
 const std::string NEW_PROGRAM = "#!/bin/sh\necho replaced by v0.1.11\n";
 
-std::string file_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The update replaces the running executable, so each scenario runs a copy of the test
 // build in a folder of its own, never the build itself.
 class ProgramUpdate : public ProgramTest {
  protected:
-  ProgramUpdate() : copy_(root / "bin" / "inkra") {
+  ProgramUpdate() : copy_(home.path() / "bin" / "inkra") {
     fs::create_directories(copy_.parent_path());
     fs::copy_file(INKRA_E2E_PROGRAM, copy_);
     fs::permissions(copy_, OLD_MODE);
@@ -45,9 +37,9 @@ class ProgramUpdate : public ProgramTest {
   // Serves `tags` as the release list, each with this target's asset holding `archive`.
   void serve(const std::vector<std::string>& tags, const std::string& archive,
              std::optional<std::string> digest) {
-    std::vector<testing::FakeRelease> releases;
+    std::vector<test_support::FakeRelease> releases;
     for (const auto& tag : tags) releases.push_back({tag, {{asset_name(), asset_url(), digest}}});
-    releases_.answer(RELEASES_PATH, {.body = testing::release_list_json(releases)});
+    releases_.answer(RELEASES_PATH, {.body = test_support::release_list_json(releases)});
     releases_.answer("/download/" + asset_name(),
                      {.body = archive, .content_type = "application/octet-stream"});
   }
@@ -77,17 +69,17 @@ class ProgramUpdate : public ProgramTest {
   }
 
   void expect_copy_untouched() const {
-    EXPECT_EQ(file_bytes(copy_), file_bytes(INKRA_E2E_PROGRAM));
+    EXPECT_EQ(test_support::read_file(copy_), test_support::read_file(INKRA_E2E_PROGRAM));
     EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
     EXPECT_EQ(files_in_its_folder(), 1);
   }
 
-  testing::ReleaseFake releases_;
+  test_support::ReleaseFake releases_;
   fs::path copy_;
 };
 
 std::string new_archive() {
-  return testing::make_tar_gz(
+  return test_support::make_tar_gz(
       {{.path = "inkra", .contents = NEW_PROGRAM}, {.path = "LICENSE", .contents = "text"}});
 }
 
@@ -114,7 +106,7 @@ TEST_F(ProgramUpdate, NewerCompatibleReleaseReplacesTheRunningCopy) {
                   "Extracting archive... Done\nReplacing binary file... Done\n"
                   "  Updated inkra: 0.1.10 \u2192 0.1.11\n  Done.\n");
     EXPECT_EQ(result.standard_error, "");
-    EXPECT_EQ(file_bytes(copy_), NEW_PROGRAM);
+    EXPECT_EQ(test_support::read_file(copy_), NEW_PROGRAM);
     EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
     EXPECT_EQ(files_in_its_folder(), 1);
     EXPECT_EQ(run_copy({}).standard_output, "replaced by v0.1.11\n");
@@ -153,7 +145,7 @@ TEST_F(ProgramUpdate, UpToDateNamesTheRunningVersionTwice) {
 }
 
 TEST_F(ProgramUpdate, StalledReleaseSourceEndsWithTheFailureText) {
-  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  const test_support::SilentListener silent(test_support::SilentListener::Mode::Stalls);
   extra_environment["INKRA_TEST_RELEASE_API_URL"] = silent.url();
   extra_environment["INKRA_TEST_RELEASE_STALL_SECONDS"] = "1";
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/program_fixture.h"
+#include "support/record_builders.h"
 #include "support/release_fake.h"
 
 namespace inkra::e2e {
@@ -16,8 +17,8 @@ class UpdateNotice : public ProgramTest {
   std::unique_ptr<PtySession> start_on_a_post(const std::string& release_url) {
     extra_environment["INKRA_TEST_RELEASE_API_URL"] = release_url;
     start_signed_in();
-    service.add_blog(make_blog("Alpha", "alpha"));
-    service.add_post("alpha", make_post("First post"));
+    service.add_blog(test_support::make_blog("Alpha", "alpha"));
+    service.add_post("alpha", test_support::make_post({.title = "First post"}));
     auto session = start();
     if (session) {
       EXPECT_TRUE(session->wait_for_text("First post"));
@@ -27,9 +28,9 @@ class UpdateNotice : public ProgramTest {
 };
 
 TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
-  testing::ReleaseFake releases;
+  test_support::ReleaseFake releases;
   releases.answer("/repos/palmetrex/inkra-cli/releases/latest",
-                  {.body = testing::release_json({"vv0.2.0", {}})});
+                  {.body = test_support::release_json({"vv0.2.0", {}})});
   auto session = start_on_a_post(releases.url());
   ASSERT_TRUE(session);
   ASSERT_TRUE(session->wait_for_text(" v0.2.0 available "));
@@ -45,7 +46,7 @@ TEST_F(UpdateNotice, BackgroundCheckShowsTheLatestVersionInTheFooter) {
 TEST_F(UpdateNotice, QuitEndsTheProcessWhileTheCheckStillWaits) {
   // Its stall limit is the shipped one, far beyond the wait below, so only not waiting
   // for the check lets the process end in time.
-  const testing::SilentListener silent(testing::SilentListener::Mode::Stalls);
+  const test_support::SilentListener silent(test_support::SilentListener::Mode::Stalls);
   auto session = start_on_a_post(silent.url());
   ASSERT_TRUE(session);
   session->type("q");

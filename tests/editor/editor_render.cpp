@@ -7,7 +7,7 @@
 #include "textarea/text_area.h"
 #include "tui/frame.h"
 
-namespace inkra::editor::testing {
+namespace inkra::editor::fixtures {
 
 Drawn draw(const state::App& app, std::uint16_t width, std::uint16_t height) {
   tui::Buffer buffer(tui::Rect{0, 0, width, height});
@@ -32,4 +32,4 @@ state::App editor_app(std::vector<std::string> lines, std::string title,
   return app;
 }
 
-}  // namespace inkra::editor::testing
+}  // namespace inkra::editor::fixtures

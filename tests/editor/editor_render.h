@@ -10,7 +10,7 @@
 #include "tui/rect.h"
 
 // Drawing the editor the way the frame renderer does, for the view's tests.
-namespace inkra::editor::testing {
+namespace inkra::editor::fixtures {
 
 // What one frame of the editor leaves: its cells and the console cursor it asks for.
 struct Drawn {
@@ -26,4 +26,4 @@ Drawn draw(const state::App& app, std::uint16_t width, std::uint16_t height);
 state::App editor_app(std::vector<std::string> lines, std::string title,
                       std::optional<std::string> status);
 
-}  // namespace inkra::editor::testing
+}  // namespace inkra::editor::fixtures

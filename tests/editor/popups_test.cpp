@@ -9,8 +9,8 @@
 namespace inkra::editor {
 namespace {
 
-using testing::draw;
-using testing::editor_app;
+using fixtures::draw;
+using fixtures::editor_app;
 
 state::App with_post_info(std::size_t field) {
   state::App app = editor_app({"text"}, "My title", "draft");
@@ -22,7 +22,7 @@ state::App with_post_info(std::size_t field) {
 }
 
 TEST(PostInfo, At80And120Columns) {
-  const testing::Drawn narrow = draw(with_post_info(2), 80, 24);
+  const fixtures::Drawn narrow = draw(with_post_info(2), 80, 24);
   test::expect_lines(
       narrow.buffer,
       {
@@ -56,7 +56,7 @@ TEST(PostInfo, At80And120Columns) {
   test::expect_fg_at(narrow.buffer, {19, 5}, ui::BORDER);
   test::expect_style_at(narrow.buffer, {20, 6}, {.fg = ui::FG, .bg = ui::BG_PANEL});
   test::expect_style_at(narrow.buffer, {19, 4}, {.fg = ui::MUTED, .bg = ui::BG});
-  const testing::Drawn wide = draw(with_post_info(0), 120, 24);
+  const fixtures::Drawn wide = draw(with_post_info(0), 120, 24);
   test::expect_lines(wide.buffer,
                      {
                          "                                                                         "
@@ -138,7 +138,7 @@ TEST(PostInfo, FocusedFieldsShowTheirTextAndTheCursorWhenItFits) {
   state::App app = with_post_info(1);
   // At 80 columns a field's inner row holds 40 cells.
   app.post_slug = std::string(41, 's');
-  const testing::Drawn full = draw(app, 80, 24);
+  const fixtures::Drawn full = draw(app, 80, 24);
   EXPECT_EQ(full.cursor, std::nullopt);
   test::expect_lines(full.buffer, tui::Rect{16, 10, 48, 1},
                      {"\u2502  \u2502" + std::string(40, 's') + "\u2502  \u2502"});
@@ -147,7 +147,7 @@ TEST(PostInfo, FocusedFieldsShowTheirTextAndTheCursorWhenItFits) {
   app.post_slug = std::string(39, 's');
   EXPECT_EQ(draw(app, 80, 24).cursor, (tui::Position{59, 10}));
   app.post_slug.clear();
-  const testing::Drawn empty = draw(app, 80, 24);
+  const fixtures::Drawn empty = draw(app, 80, 24);
   EXPECT_EQ(empty.cursor, (tui::Position{20, 10}));
   EXPECT_EQ(empty.buffer.cell({20, 10})->symbol, " ");
 }

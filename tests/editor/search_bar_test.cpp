@@ -11,8 +11,8 @@
 namespace inkra::editor {
 namespace {
 
-using testing::draw;
-using testing::editor_app;
+using fixtures::draw;
+using fixtures::editor_app;
 
 constexpr tui::Style INVERSE{.fg = ui::BG, .bg = ui::FG};
 

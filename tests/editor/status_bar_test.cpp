@@ -12,8 +12,8 @@
 namespace inkra::editor {
 namespace {
 
-using testing::draw;
-using testing::editor_app;
+using fixtures::draw;
+using fixtures::editor_app;
 
 TEST(StatusBar, ModifiedWordsAndCursorAt80And120Columns) {
   state::App app = editor_app({"one two", "three"}, "T", "draft");

@@ -12,10 +12,10 @@
 namespace inkra::editor {
 namespace {
 
+using fixtures::draw;
+using fixtures::editor_app;
 using test::expect_lines;
 using test::expect_style_at;
-using testing::draw;
-using testing::editor_app;
 
 constexpr tui::Style on_bg(tui::Color fg, tui::Modifier modifiers = tui::Modifier::None) {
   return {.fg = fg, .bg = ui::BG, .modifiers = modifiers};

@@ -6,7 +6,7 @@
 #include "base/ascii.h"
 #include "base/utf8.h"
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 namespace {
 
 // Just enough JSON for the examples file: objects, arrays, strings, integers.
@@ -160,4 +160,4 @@ std::optional<std::vector<CommonMarkExample>> load_commonmark_examples(const std
   return parse_commonmark_examples(content.str());
 }
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 
 // One of CommonMark's numbered examples: its number, section and Markdown.
 struct CommonMarkExample {
@@ -21,4 +21,4 @@ std::optional<std::vector<CommonMarkExample>> parse_commonmark_examples(std::str
 // The examples of the file at `path`; nothing when it is missing or unreadable.
 std::optional<std::vector<CommonMarkExample>> load_commonmark_examples(const std::string& path);
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

@@ -12,7 +12,7 @@
 namespace inkra::markup {
 namespace {
 
-using testing::normalized_tree;
+using fixtures::normalized_tree;
 using namespace std::string_view_literals;
 
 struct Case {

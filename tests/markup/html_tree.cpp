@@ -8,7 +8,7 @@
 
 #include "base/ascii.h"
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 namespace {
 
 bool is_space(char c) {
@@ -115,4 +115,4 @@ std::string text_characters(std::string_view html) {
   return described_tree(html, collect_text);
 }
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

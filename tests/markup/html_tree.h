@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 
 // A canonical text of the tree a browser builds from `html` (as a body fragment):
 // attributes sorted, white space between elements dropped and runs of white space in
@@ -14,4 +14,4 @@ std::string normalized_tree(std::string_view html);
 // The characters of the text nodes of that tree, in document order, white space left out.
 std::string text_characters(std::string_view html);
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 namespace {
 
 constexpr std::string_view RELEASE_NOTES = R"md(# Release 2.4: faster builds
@@ -167,4 +167,4 @@ std::span<const SamplePost> sample_posts() {
   return POSTS;
 }
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

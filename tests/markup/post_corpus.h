@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 
 // A named blog post in Markdown, as a writer would type it.
 struct SamplePost {
@@ -25,4 +25,4 @@ struct WebEditorPost {
 // characters that mean something in Markdown (web_editor_posts.cpp).
 std::span<const WebEditorPost> web_editor_posts();
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

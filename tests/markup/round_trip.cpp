@@ -4,7 +4,7 @@
 #include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 
 Survival round_trip(std::string_view markdown) {
   std::string html = markdown_to_html(markdown);
@@ -15,4 +15,4 @@ Survival round_trip(std::string_view markdown) {
   return normalized_tree(again) == normalized_tree(html) ? Survival::SameTree : Survival::Lost;
 }
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

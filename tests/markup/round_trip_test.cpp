@@ -16,7 +16,7 @@
 #include "markup/markdown_to_html.h"
 #include "markup/post_corpus.h"
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 namespace {
 
 // The exact round trips reached; a change that loses any of them fails here.
@@ -94,4 +94,4 @@ TEST(WebEditorPosts, SurviveEditingAtTheirEnd) {
 }
 
 }  // namespace
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

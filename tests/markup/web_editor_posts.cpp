@@ -2,7 +2,7 @@
 
 #include "markup/post_corpus.h"
 
-namespace inkra::markup::testing {
+namespace inkra::markup::fixtures {
 namespace {
 
 // A block editor: every block between comments that carry its settings.
@@ -165,4 +165,4 @@ std::span<const WebEditorPost> web_editor_posts() {
   return POSTS;
 }
 
-}  // namespace inkra::markup::testing
+}  // namespace inkra::markup::fixtures

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace inkra::testing {
+namespace inkra::test_support {
 namespace {
 
 // 127.0.0.1 at `port` (0: any free port).
@@ -257,4 +257,4 @@ std::string make_tar_gz(const std::vector<TarEntry>& entries) {
   return out;
 }
 
-}  // namespace inkra::testing
+}  // namespace inkra::test_support

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A loopback stand-in for the release source, and builders for what it serves.
-namespace inkra::testing {
+namespace inkra::test_support {
 
 // One answer the fake gives for a path.
 struct FakeAnswer {
@@ -107,4 +107,4 @@ struct TarEntry {
 // A gzip'd tar archive holding the entries in order.
 std::string make_tar_gz(const std::vector<TarEntry>& entries);
 
-}  // namespace inkra::testing
+}  // namespace inkra::test_support

@@ -16,10 +16,10 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::alt;
-using testing::ctrl;
-using testing::key;
-using testing::typed;
+using fixtures::alt;
+using fixtures::ctrl;
+using fixtures::key;
+using fixtures::typed;
 using tui::KeyKind;
 
 constexpr std::size_t TAB_WIDTH = 4;

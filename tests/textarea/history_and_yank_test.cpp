@@ -8,12 +8,12 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::alt;
-using testing::area_from;
-using testing::ctrl;
-using testing::key;
-using testing::marked;
-using testing::typed;
+using fixtures::alt;
+using fixtures::area_from;
+using fixtures::ctrl;
+using fixtures::key;
+using fixtures::marked;
+using fixtures::typed;
 using tui::KeyKind;
 
 void press(TextArea& area, std::initializer_list<tui::KeyEvent> keys) {

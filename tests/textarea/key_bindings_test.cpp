@@ -10,12 +10,12 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::alt;
-using testing::area_from;
-using testing::ctrl;
-using testing::key;
-using testing::marked;
-using testing::typed;
+using fixtures::alt;
+using fixtures::area_from;
+using fixtures::ctrl;
+using fixtures::key;
+using fixtures::marked;
+using fixtures::typed;
 using tui::KeyKind;
 using tui::Modifiers;
 

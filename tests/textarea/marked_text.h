@@ -11,7 +11,7 @@
 
 // Texts written as one string with line feeds between lines and a '|' where the
 // cursor stands, so a case reads like the screen it describes.
-namespace inkra::textarea::testing {
+namespace inkra::textarea::fixtures {
 
 struct MarkedText {
   std::vector<std::string> lines;
@@ -77,4 +77,4 @@ inline tui::KeyEvent alt(char32_t c) {
   return {tui::KeyCode::character(c), tui::Modifiers::Alt};
 }
 
-}  // namespace inkra::textarea::testing
+}  // namespace inkra::textarea::fixtures

@@ -13,8 +13,8 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::area_from;
-using testing::key;
+using fixtures::area_from;
+using fixtures::key;
 using tui::KeyKind;
 
 const tui::Style REVERSED{
@@ -127,7 +127,7 @@ TEST(TextAreaRender, ShowsThePlaceholderOnlyWhileTheTextIsEmpty) {
   EXPECT_EQ(buffer.cell({1, 0})->style.fg, tui::rgb(7, 7, 7));
   EXPECT_EQ(marks_of(buffer, 0, tui::Modifier::Reversed), "#.....");
 
-  area.input(testing::typed(U'x'));
+  area.input(fixtures::typed(U'x'));
   EXPECT_EQ(drawn(area, 6, 1), std::vector<std::string>{"x     "});
 }
 

@@ -10,8 +10,8 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::area_from;
-using testing::marked;
+using fixtures::area_from;
+using fixtures::marked;
 
 TEST(SearchPattern, MatchesAreNonOverlappingCharacterSpans) {
   struct Case {

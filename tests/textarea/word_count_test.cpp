@@ -13,11 +13,11 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::alt;
-using testing::area_from;
-using testing::ctrl;
-using testing::key;
-using testing::typed;
+using fixtures::alt;
+using fixtures::area_from;
+using fixtures::ctrl;
+using fixtures::key;
+using fixtures::typed;
 using tui::KeyKind;
 using tui::Modifiers;
 
@@ -121,7 +121,7 @@ TEST(WordCount, EqualsAFullRecountAfterRandomEditsUndoRedoAndYank) {
     for (int step = 0; step < 3000; ++step) {
       area.input(keys[random() % keys.size()]);
       ASSERT_EQ(area.word_count(), count_words(area.lines()))
-          << "seed " << seed << ", step " << step << ", text " << testing::marked(area);
+          << "seed " << seed << ", step " << step << ", text " << fixtures::marked(area);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/buffer_assertions.h"
+#include "support/record_builders.h"
 #include "ui/palette.h"
 #include "ui/popup_rect.h"
 #include "ui/screen_render.h"
@@ -90,7 +91,7 @@ state::App with_blogs(std::size_t count, std::size_t selected) {
   state::App app = test::main_screen_app();
   app.blogs.clear();
   for (std::size_t i = 0; i < count; ++i)
-    app.blogs.push_back(test::make_blog("Blog " + std::to_string(i)));
+    app.blogs.push_back(test_support::make_blog("Blog " + std::to_string(i)));
   app.selected_blog = selected;
   app.show_blog_selector = true;
   return app;

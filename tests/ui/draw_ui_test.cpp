@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/buffer_assertions.h"
+#include "support/record_builders.h"
 #include "tui/paragraph.h"
 #include "ui/palette.h"
 #include "ui/popup_rect.h"
@@ -76,8 +77,9 @@ TEST(DrawUi, DrawsAnyRecordOnAnyConsoleSize) {
       app.selected_tag = 9;
       app.email = app.password = app.api_key = app.server = app.name = huge;
       app.error = huge;
-      app.blogs.push_back(test::make_blog(huge));
-      app.posts.push_back(test::make_post(huge, "published"));
+      app.blogs.push_back(test_support::make_blog(huge));
+      app.posts.push_back(test_support::make_post(
+          {.title = huge, .status = "published", .created_at = test::CREATED_ON}));
       app.tags.push_back({1, huge, huge});
       app.page = 4'000'000'000;
       app.last_page = 4'000'000'001;

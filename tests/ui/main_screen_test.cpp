@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/buffer_assertions.h"
+#include "support/record_builders.h"
 #include "ui/palette.h"
 #include "ui/screen_render.h"
 
@@ -16,9 +17,10 @@ using test::expect_lines;
 using test::expect_style_at;
 using test::expect_style_in;
 using test::main_screen_app;
-using test::make_post;
 using test::render_ui;
 using test::row_text;
+using test_support::make_blog;
+using test_support::make_post;
 
 constexpr std::uint16_t FIRST_POST_ROW = 12;
 constexpr tui::Style KEY{.fg = ACCENT, .bg = BORDER};
@@ -28,11 +30,13 @@ constexpr tui::Style LABEL{.fg = FG_DIM, .bg = BG};
 // publication date, on page 2 of 3.
 state::App app_with_posts() {
   state::App app = main_screen_app();
-  app.posts.push_back(make_post("Hello, world", "published"));
+  app.posts.push_back(
+      make_post({.title = "Hello, world", .status = "published", .created_at = test::CREATED_ON}));
   app.posts[0].published_at = sys_days{year{2025} / December / 31};
   app.posts.push_back(
-      make_post("A draft about terminals and the things they do with colour", "draft"));
-  app.posts.push_back(make_post("Scheduled", "draft"));
+      make_post({.title = "A draft about terminals and the things they do with colour",
+                 .created_at = test::CREATED_ON}));
+  app.posts.push_back(make_post({.title = "Scheduled", .created_at = test::CREATED_ON}));
   app.posts[2].published_at = sys_days{year{2026} / January / 2};
   app.selected_post = 1;
   app.page = 2;
@@ -42,7 +46,7 @@ state::App app_with_posts() {
 
 // Two blogs (the name gets "▾", F4 is offered) and an update waiting.
 state::App with_second_blog_and_update(state::App app) {
-  app.blogs.push_back(test::make_blog("Second"));
+  app.blogs.push_back(make_blog("Second"));
   app.update_available = "0.2.0";
   return app;
 }
@@ -318,7 +322,7 @@ TEST(MainScreen, BrandLineShowsTheSelectedBlogAtTheRight) {
     SCOPED_TRACE(c.name);
     state::App app = main_screen_app();
     app.blogs.clear();
-    for (const std::string& name : c.blogs) app.blogs.push_back(test::make_blog(name));
+    for (const std::string& name : c.blogs) app.blogs.push_back(make_blog(name));
     app.selected_blog = c.selected;
     EXPECT_EQ(row_text(render_ui(app, 41, 12), 2), c.row);
   }
@@ -348,7 +352,7 @@ TEST(MainScreen, FitsTitlesIntoTheTitleColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state::App app = main_screen_app();
-    app.posts.push_back(make_post(c.title, "draft"));
+    app.posts.push_back(make_post({.title = c.title, .created_at = test::CREATED_ON}));
     app.selected_post = 5;
     const tui::Buffer screen = render_ui(app, c.width, 16);
     EXPECT_EQ(row_text(screen, 11).substr(0, c.header.size()), c.header);
@@ -359,7 +363,9 @@ TEST(MainScreen, FitsTitlesIntoTheTitleColumn) {
 // The list never scrolls: a selection below the last visible row marks nothing.
 TEST(MainScreen, DrawsPostsFromTheFirstWhateverTheSelection) {
   state::App app = main_screen_app();
-  for (int i = 0; i < 10; ++i) app.posts.push_back(make_post("Post " + std::to_string(i), "draft"));
+  for (int i = 0; i < 10; ++i)
+    app.posts.push_back(
+        make_post({.title = "Post " + std::to_string(i), .created_at = test::CREATED_ON}));
   app.selected_post = 5;
   const tui::Buffer below = render_ui(app, 80, 16);
   app.selected_post = 9;
@@ -426,9 +432,11 @@ TEST(Footer, ListsTheTabsHintsAndTheGlobalOnes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state::App app = main_screen_app();
-    if (c.two_blogs) app.blogs.push_back(test::make_blog("Other"));
+    if (c.two_blogs) app.blogs.push_back(make_blog("Other"));
     app.tab = c.tab;
-    for (const std::string& status : c.post_statuses) app.posts.push_back(make_post("P", status));
+    for (const std::string& status : c.post_statuses)
+      app.posts.push_back(
+          make_post({.title = "P", .status = status, .created_at = test::CREATED_ON}));
     app.selected_post = c.selected_post;
     app.update_available = c.update;
     EXPECT_EQ(row_text(render_ui(app, 120, 12), 11), c.row);

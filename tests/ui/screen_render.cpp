@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <chrono>
-#include <utility>
-
+#include "support/record_builders.h"
 #include "tui/terminal.h"
 #include "tui/test_backend.h"
 
@@ -21,28 +17,10 @@ tui::Buffer render_ui(const state::App& app, std::uint16_t width, std::uint16_t 
   return backend.buffer();
 }
 
-api::Post make_post(std::string title, std::string status) {
-  using namespace std::chrono;
-  api::Post post;
-  post.title = std::move(title);
-  post.status = std::move(status);
-  post.created_at = sys_days{year{2025} / March / 5};
-  return post;
-}
-
-api::Blog make_blog(std::string name) {
-  api::Blog blog;
-  blog.slug = name;
-  std::transform(blog.slug.begin(), blog.slug.end(), blog.slug.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  blog.name = std::move(name);
-  return blog;
-}
-
 state::App main_screen_app() {
   state::App app;
   app.screen = state::Screen::Main;
-  app.blogs.push_back(make_blog("Field Notes"));
+  app.blogs.push_back(test_support::make_blog("Field Notes"));
   return app;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "api/records.h"
 #include "state/app.h"
@@ -16,11 +16,9 @@ namespace inkra::test {
 tui::Buffer render_ui(const state::App& app, std::uint16_t width, std::uint16_t height,
                       const ui::PluggedViews& views = {});
 
-// A post of the given title and status created on 2025-03-05 (never published).
-api::Post make_post(std::string title, std::string status);
-
-// A blog of the given name, its slug the name in lower case.
-api::Blog make_blog(std::string name);
+// The day the screens' posts were created, which the post list shows as "Mar  5".
+inline constexpr api::Timestamp CREATED_ON{
+    std::chrono::sys_days{std::chrono::year{2025} / std::chrono::March / 5}};
 
 // A record on the main screen's Posts tab with one blog named "Field Notes".
 state::App main_screen_app();

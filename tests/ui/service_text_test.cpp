@@ -7,6 +7,7 @@
 
 #include "base/utf8.h"
 #include "support/buffer_assertions.h"
+#include "support/record_builders.h"
 #include "tui/buffer.h"
 #include "ui/format.h"
 #include "ui/screen_render.h"
@@ -73,8 +74,8 @@ TEST(ServiceText, ShowsWhatTheWholeTextWould) {
 // the header, the post list's title and the blog selector.
 TEST(ServiceText, EveryPlaceKeepsABlogNameOnItsRow) {
   state::App app = test::main_screen_app();
-  app.blogs = {test::make_blog("Travel\nNotes"), test::make_blog("Second")};
-  app.posts.push_back(test::make_post("A post", "draft"));
+  app.blogs = {test_support::make_blog("Travel\nNotes"), test_support::make_blog("Second")};
+  app.posts.push_back(test_support::make_post({.title = "A post", .created_at = test::CREATED_ON}));
   app.show_blog_selector = true;
   const tui::Buffer screen = test::render_ui(app, 80, 40);
   struct Place {

@@ -7,8 +7,8 @@
 namespace inkra::update {
 namespace {
 
-using testing::make_tar_gz;
-using testing::TarEntry;
+using test_support::make_tar_gz;
+using test_support::TarEntry;
 using Type = TarEntry::Type;
 
 constexpr std::size_t CAP = 1024;

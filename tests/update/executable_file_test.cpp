@@ -2,37 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "update/temporary_folder.h"
+#include "support/read_file.h"
+#include "support/temporary_folder.h"
 
 namespace inkra::update {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::TemporaryFolder;
 
 TEST(ReplaceExecutable, WritesNewBytesAndKeepsTheMode) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("inkra-update");
   const fs::perms mode =
       fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_exec;
   const auto target = folder.write("inkra", "old bytes", mode);
 
   ASSERT_TRUE(replace_executable(target, std::string("new\0bytes", 9)));
-  EXPECT_EQ(file_bytes(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(read_file(target), std::string("new\0bytes", 9));
   EXPECT_EQ(fs::status(target).permissions(), mode);
   EXPECT_EQ(folder.names(), std::vector<std::string>{"inkra"});
 }
 
 TEST(ReplaceExecutable, ReplacesTheFileBehindALink) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("inkra-update");
   const auto real = folder.write("inkra-0.1.10", "old", fs::perms::owner_all);
   fs::create_symlink(real, folder.path() / "inkra");
 
   ASSERT_TRUE(replace_executable(folder.path() / "inkra", "new"));
   EXPECT_TRUE(fs::is_symlink(folder.path() / "inkra"));
-  EXPECT_EQ(file_bytes(real), "new");
+  EXPECT_EQ(read_file(real), "new");
 }
 
 TEST(ReplaceExecutable, FailsWithoutTouchingAnything) {
-  TemporaryFolder folder;
+  const TemporaryFolder folder("inkra-update");
   fs::create_directory(folder.path() / "a-folder");
   for (const char* name : {"missing", "a-folder"}) {
     const auto result = replace_executable(folder.path() / name, "new");

@@ -7,10 +7,10 @@
 namespace inkra::update {
 namespace {
 
-using testing::FakeRelease;
+using test_support::FakeRelease;
 
 TEST(ReleaseJson, ReadsTagAssetsAndDigestsSkippingOtherKeys) {
-  const std::string body = testing::release_list_json({
+  const std::string body = test_support::release_list_json({
       FakeRelease{"v0.1.11",
                   {{"inkra-x86_64-unknown-linux-gnu.tar.gz", "https://h/a.tar.gz", "sha256:ab"},
                    {"notes.txt", "https://h/notes.txt", std::nullopt}}},
@@ -28,7 +28,7 @@ TEST(ReleaseJson, ReadsTagAssetsAndDigestsSkippingOtherKeys) {
 }
 
 TEST(ReleaseJson, OnlyOneLeadingVIsPartOfTheTagForm) {
-  const auto release = read_release_body(testing::release_json({"vv0.2.0", {}}));
+  const auto release = read_release_body(test_support::release_json({"vv0.2.0", {}}));
   ASSERT_TRUE(release);
   EXPECT_EQ(release->version, "v0.2.0");
 }

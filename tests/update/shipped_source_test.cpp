@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "base/build_settings.h"
+#include "support/scoped_environment.h"
 #include "update/source_address.h"
 #include "update/transfer_limits.h"
 
@@ -10,16 +10,16 @@ namespace {
 
 // Linked against the shipped library: no run-time setting may redirect it.
 TEST(ShippedReleaseSource, IgnoresTheTestAddressAndAllowsHttpsOnly) {
-  ::setenv("INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:9", 1);
+  test_support::ScopedEnvironment environment;
+  environment.set("INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:9");
   EXPECT_EQ(release_api_url(), build::RELEASE_API_URL);
-  ::unsetenv("INKRA_TEST_RELEASE_API_URL");
   EXPECT_EQ(release_scheme_policy(), api::SchemePolicy::HttpsOnly);
 }
 
 TEST(ShippedReleaseSource, IgnoresTheTestStallLimit) {
-  ::setenv("INKRA_TEST_RELEASE_STALL_SECONDS", "1", 1);
+  test_support::ScopedEnvironment environment;
+  environment.set("INKRA_TEST_RELEASE_STALL_SECONDS", "1");
   const api::TransferLimits limits = release_transfer_limits();
-  ::unsetenv("INKRA_TEST_RELEASE_STALL_SECONDS");
   EXPECT_EQ(limits.connect, RELEASE_TRANSFER_LIMITS.connect);
   EXPECT_EQ(limits.stall, RELEASE_TRANSFER_LIMITS.stall);
 }

@@ -1,8 +1,8 @@
 #include "update/update_check.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "support/scoped_environment.h"
 #include "update/update_fixture.h"
 
 namespace inkra::update {
@@ -31,7 +31,7 @@ TEST_F(UpdateCheck, ComparesTheTagWithoutLeadingVsAsText) {
       {"v0.1.11\x1b[2J", "0.1.11\uFFFD[2J"},
   };
   for (const Case& c : cases) {
-    fake_.answer(LATEST_PATH, {.body = testing::release_json({c.tag, {}})});
+    fake_.answer(LATEST_PATH, {.body = test_support::release_json({c.tag, {}})});
     EXPECT_EQ(check_for_update(settings_), c.notice) << c.tag;
   }
   const auto requests = fake_.requests();
@@ -42,9 +42,9 @@ TEST_F(UpdateCheck, ComparesTheTagWithoutLeadingVsAsText) {
 }
 
 TEST_F(UpdateCheck, AnyFailureGivesNoNotice) {
-  const testing::FakeAnswer answers[] = {
+  const test_support::FakeAnswer answers[] = {
       {.status = 404, .body = R"({"message":"Not Found"})"},
-      {.status = 500, .body = testing::release_json({"v0.2.0", {}})},
+      {.status = 500, .body = test_support::release_json({"v0.2.0", {}})},
       {.body = "not json"},
       {.body = R"({"name":"no tag"})"},
   };
@@ -52,28 +52,28 @@ TEST_F(UpdateCheck, AnyFailureGivesNoNotice) {
     fake_.answer(LATEST_PATH, answer);
     EXPECT_EQ(check_for_update(settings_), std::nullopt) << answer.body;
   }
-  settings_.api_url = "http://127.0.0.1:" + std::to_string(testing::closed_loopback_port());
+  settings_.api_url = "http://127.0.0.1:" + std::to_string(test_support::closed_loopback_port());
   EXPECT_EQ(check_for_update(settings_), std::nullopt);
   settings_.api_url.clear();
   EXPECT_EQ(check_for_update(settings_), std::nullopt);
 }
 
 TEST_F(UpdateCheck, SilentSourceGivesNoNoticeOnceALimitPasses) {
-  using Mode = testing::SilentListener::Mode;
+  using Mode = test_support::SilentListener::Mode;
   settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
   for (const Mode mode : {Mode::Stalls, Mode::NeverConnects}) {
     SCOPED_TRACE(mode == Mode::Stalls ? "stalls" : "never connects");
-    const testing::SilentListener silent(mode);
+    const test_support::SilentListener silent(mode);
     settings_.api_url = silent.url();
     EXPECT_EQ(check_for_update(settings_), std::nullopt);
   }
 }
 
 TEST_F(UpdateCheck, TestingBuildTakesTheReleaseAddressFromTheEnvironment) {
-  fake_.answer(LATEST_PATH, {.body = testing::release_json({"v0.1.42", {}})});
-  ::setenv("INKRA_TEST_RELEASE_API_URL", fake_.url().c_str(), 1);
+  fake_.answer(LATEST_PATH, {.body = test_support::release_json({"v0.1.42", {}})});
+  test_support::ScopedEnvironment environment;
+  environment.set("INKRA_TEST_RELEASE_API_URL", fake_.url());
   const auto notice = check_for_update();
-  ::unsetenv("INKRA_TEST_RELEASE_API_URL");
   EXPECT_EQ(notice, "0.1.42");
   EXPECT_EQ(fake_.requests().size(), 1u);
 }

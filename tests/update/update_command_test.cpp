@@ -6,21 +6,23 @@
 #include <cctype>
 #include <sstream>
 
+#include "support/read_file.h"
 #include "update/digest.h"
 #include "update/update_fixture.h"
 
 namespace inkra::update {
 namespace {
 
-using testing::FakeAsset;
-using testing::FakeRelease;
-using testing::TarEntry;
+using test_support::FakeAsset;
+using test_support::FakeRelease;
+using test_support::read_file;
+using test_support::TarEntry;
 
 class UpdateCommand : public UpdateFixture {
  protected:
   // Serves `releases` as the release list and `archive` as this target's asset.
   void serve(const std::vector<FakeRelease>& releases, const std::string& archive) {
-    fake_.answer(RELEASES_PATH, {.body = testing::release_list_json(releases)});
+    fake_.answer(RELEASES_PATH, {.body = test_support::release_list_json(releases)});
     fake_.answer("/download/" + asset_name(),
                  {.body = archive, .content_type = "application/octet-stream"});
   }
@@ -45,7 +47,7 @@ class UpdateCommand : public UpdateFixture {
   }
 
   void expect_executable_untouched() {
-    EXPECT_EQ(file_bytes(executable_), "old executable");
+    EXPECT_EQ(read_file(executable_), "old executable");
     EXPECT_EQ(std::filesystem::status(executable_).permissions(), OLD_MODE);
     EXPECT_EQ(folder_.names(), std::vector<std::string>{"inkra"});
   }
@@ -75,8 +77,8 @@ std::string sha512_hex(std::string_view bytes) {
 }
 
 std::string good_archive() {
-  return testing::make_tar_gz({{.path = "inkra", .contents = NEW_EXECUTABLE},
-                               {.path = "README.md", .contents = "read me"}});
+  return test_support::make_tar_gz({{.path = "inkra", .contents = NEW_EXECUTABLE},
+                                    {.path = "README.md", .contents = "read me"}});
 }
 
 TEST_F(UpdateCommand, UpToDateAsksOnceWithoutTokenAndSaysSoOnTheSameLine) {
@@ -113,7 +115,7 @@ TEST_F(UpdateCommand, CompatibleReleaseReplacesTheExecutableKeepingItsMode) {
                             "Replacing binary file... Done\n"
                             "  Updated inkra: 0.1.10 \u2192 0.1.12\n  Done.\n");
   EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
   EXPECT_EQ(std::filesystem::status(executable_).permissions(), OLD_MODE);
   EXPECT_EQ(folder_.names(), std::vector<std::string>{"inkra"});
 
@@ -131,7 +133,7 @@ TEST_F(UpdateCommand, DownloadFollowsTheAssetsRedirect) {
                {.body = good_archive(), .content_type = "application/octet-stream"});
   run();
   EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
   const auto requests = fake_.requests();
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[2].path, "/objects/stored");
@@ -149,7 +151,7 @@ TEST_F(UpdateCommand, OnlyIncompatibleReleasesTakeTheFirstNewer) {
                             "Downloading...\nExtracting archive... Done\n"
                             "Replacing binary file... Done\n"
                             "  Updated inkra: 0.1.10 \u2192 0.3.0\n  Done.\n");
-  EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+  EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
 }
 
 TEST_F(UpdateCommand, NoAssetForTheTargetFailsAfterTheChoice) {
@@ -199,7 +201,7 @@ TEST_F(UpdateCommand, ListedDigestIsCheckedWhateverItsAlgorithmsCase) {
       expect_executable_untouched();
     } else {
       EXPECT_EQ(err_.str(), "");
-      EXPECT_EQ(file_bytes(executable_), NEW_EXECUTABLE);
+      EXPECT_EQ(read_file(executable_), NEW_EXECUTABLE);
     }
   }
 }
@@ -219,14 +221,15 @@ TEST_F(UpdateCommand, EveryFailedStepLeavesTheExecutableUntouched) {
       {"truncated archive", std::nullopt, archive.substr(0, archive.size() / 2),
        "UpdateError: Unusable release archive: "},
       {"path traversal", std::nullopt,
-       testing::make_tar_gz(
+       test_support::make_tar_gz(
            {{.path = "../../inkra", .contents = "evil"}, {.path = "inkra", .contents = "evil"}}),
        "UpdateError: Unusable release archive: unsafe entry path ../../inkra"},
       {"symlink executable", std::nullopt,
-       testing::make_tar_gz({{.path = "inkra", .type = Type::Symlink, .link_target = "/bin/sh"}}),
+       test_support::make_tar_gz(
+           {{.path = "inkra", .type = Type::Symlink, .link_target = "/bin/sh"}}),
        "UpdateError: Unusable release archive: link or special entry inkra"},
       {"no executable entry", std::nullopt,
-       testing::make_tar_gz({{.path = "bin/inkra", .contents = "x"}}),
+       test_support::make_tar_gz({{.path = "bin/inkra", .contents = "x"}}),
        "UpdateError: Unusable release archive: no entry named inkra"},
   };
   for (const Case& c : cases) {
@@ -245,7 +248,7 @@ TEST_F(UpdateCommand, EveryFailedStepLeavesTheExecutableUntouched) {
 TEST_F(UpdateCommand, ReleaseSourceFailuresAreReportedOnStandardError) {
   struct Case {
     const char* name;
-    testing::FakeAnswer list;
+    test_support::FakeAnswer list;
     std::string error_start;
   };
   const Case cases[] = {
@@ -272,7 +275,7 @@ TEST_F(UpdateCommand, ReleaseSourceFailuresAreReportedOnStandardError) {
 
 TEST_F(UpdateCommand, MissingAssetDownloadIsANetworkError) {
   fake_.answer(RELEASES_PATH,
-               {.body = testing::release_list_json({{"v0.1.11", {target_asset()}}})});
+               {.body = test_support::release_list_json({{"v0.1.11", {target_asset()}}})});
   run();
   EXPECT_EQ(err_.str(),
             "  Update failed: NetworkError: The release source answered status 404 for " +
@@ -281,7 +284,7 @@ TEST_F(UpdateCommand, MissingAssetDownloadIsANetworkError) {
 }
 
 TEST_F(UpdateCommand, NoNetworkFailsWithTheClientsMessage) {
-  settings_.api_url = "http://127.0.0.1:" + std::to_string(testing::closed_loopback_port());
+  settings_.api_url = "http://127.0.0.1:" + std::to_string(test_support::closed_loopback_port());
   run();
   EXPECT_EQ(out_.str(), checking_lines());
   EXPECT_TRUE(err_.str().starts_with("  Update failed: HttpClientError: ")) << err_.str();
@@ -289,7 +292,7 @@ TEST_F(UpdateCommand, NoNetworkFailsWithTheClientsMessage) {
 }
 
 TEST_F(UpdateCommand, SilentSourceEndsWithTheFailureText) {
-  using Mode = testing::SilentListener::Mode;
+  using Mode = test_support::SilentListener::Mode;
   settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
   struct Case {
     const char* name;
@@ -308,11 +311,11 @@ TEST_F(UpdateCommand, SilentSourceEndsWithTheFailureText) {
     SCOPED_TRACE(c.name);
     out_.str("");
     err_.str("");
-    const testing::SilentListener silent(c.mode);
+    const test_support::SilentListener silent(c.mode);
     if (c.list_answered) {
       settings_.api_url = fake_.url();
       fake_.answer(RELEASES_PATH,
-                   {.body = testing::release_list_json(
+                   {.body = test_support::release_list_json(
                         {{"v0.1.11", {{asset_name(), silent.url() + "/asset", std::nullopt}}}})});
     } else {
       settings_.api_url = silent.url();
@@ -344,7 +347,7 @@ TEST_F(UpdateCommand, UnbuildableSettingsAndBadRunningVersionFail) {
 TEST_F(UpdateCommand, ReleaseTextsReachTheConsoleWithoutControlCharacters) {
   const std::string hostile_name = "inkra-" + settings_.target + "\x1b]0;owned\x07.tar.gz";
   fake_.answer(RELEASES_PATH,
-               {.body = testing::release_list_json(
+               {.body = test_support::release_list_json(
                     {{"v0.1.11", {{hostile_name, fake_.url() + "/dl/\x1b[2J", std::nullopt}}}})});
   run();
   const std::string all = out_.str() + err_.str();

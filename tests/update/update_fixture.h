@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/release_fake.h"
-#include "update/temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "update/update_settings.h"
 
 namespace inkra::update {
@@ -31,8 +31,8 @@ class UpdateFixture : public ::testing::Test {
   // The address the fake serves the asset at.
   std::string asset_url() const { return fake_.url() + "/download/" + asset_name(); }
 
-  testing::ReleaseFake fake_;
-  TemporaryFolder folder_;
+  test_support::ReleaseFake fake_;
+  test_support::TemporaryFolder folder_{"inkra-update"};
   std::filesystem::path executable_;
   UpdateSettings settings_;
 };

@@ -15,10 +15,10 @@
 namespace inkra::textarea {
 namespace {
 
-using testing::alt;
-using testing::ctrl;
-using testing::key;
-using testing::typed;
+using fixtures::alt;
+using fixtures::ctrl;
+using fixtures::key;
+using fixtures::typed;
 using tui::KeyKind;
 
 // A line of kilobytes, still long after a few splits, whose matches of "ab+" an edit anywhere can

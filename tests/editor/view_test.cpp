@@ -55,22 +55,16 @@ TEST(EditorView, PostAt120Columns) {
       editor_app({"# Heading", "", "Some words here."}, "Field notes", "published");
   const tui::Buffer buffer = draw(app, 120, 8).buffer;
   expect_lines(buffer, {
-                           "                                                                       "
-                           "                                                 ",
-                           "  I N K R A › Field notes                                              "
-                           "                                     ● published ",
-                           "───────────────────────────────────────────────────────────────────────"
-                           "─────────────────────────────────────────────────",
-                           "  # Heading                                                            "
-                           "                                                 ",
-                           "                                                                       "
-                           "                                                 ",
-                           "  Some words here.                                                     "
-                           "                                                 ",
-                           "                                                                       "
-                           "                                                 ",
-                           "  F1  Info  F2  Save  ^F  Search  F6  Unpublish  F12  Help             "
-                           "               5 words  Ln 1, Col 1   Esc  Back  ",
+                           // clang-format off
+                           "                                                                                                                        ",
+                           "  I N K R A › Field notes                                                                                   ● published ",
+                           "────────────────────────────────────────────────────────────────────────────────────────────────────────────────────────",
+                           "  # Heading                                                                                                             ",
+                           "                                                                                                                        ",
+                           "  Some words here.                                                                                                      ",
+                           "                                                                                                                        ",
+                           "  F1  Info  F2  Save  ^F  Search  F6  Unpublish  F12  Help                            5 words  Ln 1, Col 1   Esc  Back  ",
+                           // clang-format on
                        });
   expect_style_at(buffer, {108, 1}, on_bg(ui::GREEN));
 }

@@ -89,38 +89,24 @@ TEST(MainScreen, DrawsThePostListAt80And120Columns) {
                    with_second_blog_and_update(app_with_posts()),
                    120,
                    {
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "  I N K R A                                                                "
-                       "                              Field Notes ▾  ",
-                       "  Write, publish, done.                                                    "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "   1 Posts    2 Tags    3 Stats                                            "
-                       "                                             ",
-                       "───────────────────────────────────────────────────────────────────────────"
-                       "─────────────────────────────────────────────",
-                       "                                                                           "
-                       "                                             ",
-                       "  Posts  Field Notes                                                       "
-                       "                                   / filter  ",
-                       "                                                                           "
-                       "                                             ",
-                       "     TITLE                                                                 "
-                       "               STATUS      DATE    VIEWS     ",
-                       "    Hello, world                                                           "
-                       "              ● published Dec 31  —          ",
-                       "  ▸ A draft about terminals and the things they do with colour             "
-                       "              ○ draft     Mar  5  —          ",
-                       "                                                     Page 2/3  ← →         "
-                       "                                             ",
-                       "  F2  New  F5  Refresh  F3  Edit  F6  Publish  F8  Dele  Tab  Section  F4  "
-                       "Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
+                       // clang-format off
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "  I N K R A                                                                                              Field Notes ▾  ",
+                       "  Write, publish, done.                                                                                                 ",
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "   1 Posts    2 Tags    3 Stats                                                                                         ",
+                       "────────────────────────────────────────────────────────────────────────────────────────────────────────────────────────",
+                       "                                                                                                                        ",
+                       "  Posts  Field Notes                                                                                          / filter  ",
+                       "                                                                                                                        ",
+                       "     TITLE                                                                                STATUS      DATE    VIEWS     ",
+                       "    Hello, world                                                                         ● published Dec 31  —          ",
+                       "  ▸ A draft about terminals and the things they do with colour                           ○ draft     Mar  5  —          ",
+                       "                                                     Page 2/3  ← →                                                      ",
+                       "  F2  New  F5  Refresh  F3  Edit  F6  Publish  F8  Dele  Tab  Section  F4  Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
+                       // clang-format on
                    }});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,42 +191,26 @@ TEST(MainScreen, ShowsTheEmptyStatesWithoutAPageLine) {
                    no_tags,
                    120,
                    {
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "  I N K R A                                                                "
-                       "                              Field Notes ▾  ",
-                       "  Write, publish, done.                                                    "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "   1 Posts    2 Tags    3 Stats                                            "
-                       "                                             ",
-                       "───────────────────────────────────────────────────────────────────────────"
-                       "─────────────────────────────────────────────",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                           ○               "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                      No tags yet          "
-                       "                                             ",
-                       "                                      Tags are created when you add them "
-                       "to posts                                       ",
-                       "                                                                           "
-                       "                                             ",
-                       "                                                                           "
-                       "                                             ",
-                       "  F5  Refresh                                            Tab  Section  F4  "
-                       "Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
+                       // clang-format off
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "  I N K R A                                                                                              Field Notes ▾  ",
+                       "  Write, publish, done.                                                                                                 ",
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "   1 Posts    2 Tags    3 Stats                                                                                         ",
+                       "────────────────────────────────────────────────────────────────────────────────────────────────────────────────────────",
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "                                                           ○                                                            ",
+                       "                                                                                                                        ",
+                       "                                                      No tags yet                                                       ",
+                       "                                      Tags are created when you add them to posts                                       ",
+                       "                                                                                                                        ",
+                       "                                                                                                                        ",
+                       "  F5  Refresh                                            Tab  Section  F4  Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
+                       // clang-format on
                    }});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -78,6 +78,10 @@ class OpenEditor {
     if (!app_.text_area.set_search_pattern(pattern)) std::abort();
     draw();
   }
+  void next_match() {
+    app_.text_area.search_forward();
+    draw();
+  }
   void draw() {
     const auto drawn =
         terminal_.draw([&](inkra::tui::Frame& frame) { inkra::ui::draw_ui(frame, app_, views_); });
@@ -134,6 +138,15 @@ void BM_IdleFrameWithMatchesInOneLine(benchmark::State& state) {
   for (auto _ : state) editor.draw();
 }
 BENCHMARK(BM_IdleFrameWithMatchesInOneLine)->Arg(MB)->Arg(10 * MB)->Unit(benchmark::kMicrosecond);
+
+// The next match and its frame in one line of the given size, as Enter in the search
+// bar does: the line's matches are found once, not at each press.
+void BM_NextMatchAndFrameInOneLine(benchmark::State& state) {
+  OpenEditor editor(one_line(state.range(0)));
+  editor.search_for("ipsum");
+  for (auto _ : state) editor.next_match();
+}
+BENCHMARK(BM_NextMatchAndFrameInOneLine)->Arg(MB)->Arg(10 * MB)->Unit(benchmark::kMicrosecond);
 
 // A key and its frame at the end of one line of the given size, the view scrolled to it.
 void BM_KeyAndFrameAtTheEndOfOneLine(benchmark::State& state) {

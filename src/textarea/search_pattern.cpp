@@ -2,6 +2,9 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/utf8.h"
 
 namespace inkra::textarea {
@@ -77,13 +80,12 @@ std::vector<MatchSpan> SearchPattern::matches(std::string_view line) const {
   return spans;
 }
 
-std::optional<Cursor> SearchPattern::next(const std::vector<std::string>& lines,
-                                          Cursor from) const {
+std::optional<Cursor> SearchPattern::next(const std::vector<std::string>& lines, Cursor from,
+                                          const std::vector<MatchSpan>& here) const {
   if (!regex_) return std::nullopt;
-  const std::vector<MatchSpan> here = matches(lines[from.row]);
-  for (const MatchSpan& span : here) {
-    if (span.begin > from.column) return Cursor{from.row, span.begin};
-  }
+  const auto after = std::partition_point(
+      here.begin(), here.end(), [&](const MatchSpan& span) { return span.begin <= from.column; });
+  if (after != here.end()) return Cursor{from.row, after->begin};
   for (std::size_t step = 1; step < lines.size(); ++step) {
     const std::size_t row = (from.row + step) % lines.size();
     if (auto column = first_match_column(*regex_, lines[row])) return Cursor{row, *column};
@@ -92,13 +94,12 @@ std::optional<Cursor> SearchPattern::next(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
-std::optional<Cursor> SearchPattern::previous(const std::vector<std::string>& lines,
-                                              Cursor from) const {
+std::optional<Cursor> SearchPattern::previous(const std::vector<std::string>& lines, Cursor from,
+                                              const std::vector<MatchSpan>& here) const {
   if (!regex_) return std::nullopt;
-  const std::vector<MatchSpan> here = matches(lines[from.row]);
-  for (auto span = here.rbegin(); span != here.rend(); ++span) {
-    if (span->begin < from.column) return Cursor{from.row, span->begin};
-  }
+  const auto before = std::partition_point(
+      here.begin(), here.end(), [&](const MatchSpan& span) { return span.begin < from.column; });
+  if (before != here.begin()) return Cursor{from.row, std::prev(before)->begin};
   for (std::size_t step = 1; step < lines.size(); ++step) {
     const std::size_t row = (from.row + lines.size() - step) % lines.size();
     const std::vector<MatchSpan> spans = matches(lines[row]);

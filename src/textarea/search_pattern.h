@@ -36,11 +36,13 @@ class SearchPattern {
   // The matches of a line, in order; none when no pattern is set.
   std::vector<MatchSpan> matches(std::string_view line) const;
   // The start of the first match after `from`, wrapping past the last line to the
-  // first; none when nothing matches.
-  std::optional<Cursor> next(const std::vector<std::string>& lines, Cursor from) const;
+  // first; none when nothing matches. `here` holds the matches of `from`'s line.
+  std::optional<Cursor> next(const std::vector<std::string>& lines, Cursor from,
+                             const std::vector<MatchSpan>& here) const;
   // The start of the last match before `from`, wrapping past the first line to the
-  // last; none when nothing matches.
-  std::optional<Cursor> previous(const std::vector<std::string>& lines, Cursor from) const;
+  // last; none when nothing matches. `here` holds the matches of `from`'s line.
+  std::optional<Cursor> previous(const std::vector<std::string>& lines, Cursor from,
+                                 const std::vector<MatchSpan>& here) const;
 
  private:
   // Shared so copies of a text area keep the same compiled pattern; never changed.

@@ -52,13 +52,19 @@ Status TextArea::set_search_pattern(std::string_view pattern) {
 }
 
 bool TextArea::search_forward() {
-  const std::optional<Cursor> found = search_.next(buffer_.lines(), buffer_.cursor());
+  const Cursor from = buffer_.cursor();
+  const std::vector<std::string>& lines = buffer_.lines();
+  const std::optional<Cursor> found =
+      search_.next(lines, from, matches_.matches(search_, from.row, lines[from.row]));
   if (found) buffer_.move_to(*found);
   return found.has_value();
 }
 
 bool TextArea::search_back() {
-  const std::optional<Cursor> found = search_.previous(buffer_.lines(), buffer_.cursor());
+  const Cursor from = buffer_.cursor();
+  const std::vector<std::string>& lines = buffer_.lines();
+  const std::optional<Cursor> found =
+      search_.previous(lines, from, matches_.matches(search_, from.row, lines[from.row]));
   if (found) buffer_.move_to(*found);
   return found.has_value();
 }

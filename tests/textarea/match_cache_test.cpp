@@ -97,5 +97,20 @@ TEST(MatchCache, TheDrawnMatchesOfALongLineFollowEachKeyAndEachPattern) {
   EXPECT_EQ(bold_marks(area, 8, 0), "###.....");
 }
 
+// Next and previous in a long line go by its kept matches, which follow its edits.
+TEST(MatchCache, NextAndPreviousInALongLineFollowItsEdits) {
+  TextArea area({std::string(5000, 'x') + "ab ab"});
+  ASSERT_TRUE(area.set_search_pattern("ab"));
+  ASSERT_TRUE(area.search_forward());
+  EXPECT_EQ(area.cursor(), (Cursor{0, 5000}));
+  ASSERT_TRUE(area.search_forward());
+  EXPECT_EQ(area.cursor(), (Cursor{0, 5003}));
+  area.input(key(KeyKind::Delete));  // "ab ab" becomes "ab b": one match is left
+  ASSERT_TRUE(area.search_back());
+  EXPECT_EQ(area.cursor(), (Cursor{0, 5000}));
+  ASSERT_TRUE(area.search_forward());  // wraps to the only match there is
+  EXPECT_EQ(area.cursor(), (Cursor{0, 5000}));
+}
+
 }  // namespace
 }  // namespace inkra::textarea

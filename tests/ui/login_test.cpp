@@ -33,13 +33,7 @@ state::App login_app(LoginMode mode, FormField focus) {
 
 // Each console is as high as the form's card, so the card starts on the top row.
 TEST(Login, DrawsEachFormCellByCell) {
-  struct Case {
-    const char* name;
-    state::App app;
-    std::uint16_t width;
-    std::vector<std::string> rows;
-  };
-  std::vector<Case> cases;
+  std::vector<test::ScreenCase> cases;
 
   state::App email = login_app(LoginMode::Email, FormField::Email);
   email.error = "Invalid credentials";
@@ -158,10 +152,7 @@ TEST(Login, DrawsEachFormCellByCell) {
            "                                  Esc: go back                                  ",
        }});
 
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    expect_lines(render_ui(c.app, c.width, static_cast<std::uint16_t>(c.rows.size())), c.rows);
-  }
+  test::expect_screens(cases);
 }
 
 TEST(Login, ColoursTheFocusedFieldTheButtonAndTheErrorLine) {

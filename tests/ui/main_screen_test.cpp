@@ -52,13 +52,7 @@ state::App with_second_blog_and_update(state::App app) {
 }
 
 TEST(MainScreen, DrawsThePostListAt80And120Columns) {
-  struct Case {
-    const char* name;
-    state::App app;
-    std::uint16_t width;
-    std::vector<std::string> rows;
-  };
-  std::vector<Case> cases;
+  std::vector<test::ScreenCase> cases;
   // 76 content columns: no views column, titles cut to 44 characters.
   cases.push_back(
       {"80 columns",
@@ -108,10 +102,7 @@ TEST(MainScreen, DrawsThePostListAt80And120Columns) {
                        "  F2  New  F5  Refresh  F3  Edit  F6  Publish  F8  Dele  Tab  Section  F4  Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
                        // clang-format on
                    }});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    expect_lines(render_ui(c.app, c.width, static_cast<std::uint16_t>(c.rows.size())), c.rows);
-  }
+  test::expect_screens(cases);
 }
 
 TEST(MainScreen, ColoursTheHeaderAndThePostRows) {
@@ -151,13 +142,7 @@ TEST(MainScreen, ColoursTheHeaderAndThePostRows) {
 }
 
 TEST(MainScreen, ShowsTheEmptyStatesWithoutAPageLine) {
-  struct Case {
-    const char* name;
-    state::App app;
-    std::uint16_t width;
-    std::vector<std::string> rows;
-  };
-  std::vector<Case> cases;
+  std::vector<test::ScreenCase> cases;
   // Page 2 of 3 is still recorded, yet no page line is drawn without posts.
   state::App no_posts = with_second_blog_and_update(app_with_posts());
   no_posts.posts.clear();
@@ -212,10 +197,7 @@ TEST(MainScreen, ShowsTheEmptyStatesWithoutAPageLine) {
                        "  F5  Refresh                                            Tab  Section  F4  Blogs  v0.2.0 available  Esc  Back  q  Quit  ",
                        // clang-format on
                    }});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    expect_lines(render_ui(c.app, c.width, static_cast<std::uint16_t>(c.rows.size())), c.rows);
-  }
+  test::expect_screens(cases);
   const tui::Buffer screen = render_ui(no_posts, 80, 18);
   expect_style_at(screen, {39, 11}, {.fg = MUTED, .bg = BG_PANEL});
   expect_style_in(screen, {34, 13, 12, 1}, {.fg = FG, .bg = BG_PANEL});

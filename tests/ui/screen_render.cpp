@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/buffer_assertions.h"
 #include "support/record_builders.h"
 #include "tui/terminal.h"
 #include "tui/test_backend.h"
@@ -15,6 +16,13 @@ tui::Buffer render_ui(const state::App& app, std::uint16_t width, std::uint16_t 
   const Status drawn = terminal.draw([&](tui::Frame& frame) { ui::draw_ui(frame, app, views); });
   EXPECT_TRUE(drawn.has_value());
   return backend.buffer();
+}
+
+void expect_screens(const std::vector<ScreenCase>& cases) {
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_lines(render_ui(c.app, c.width, static_cast<std::uint16_t>(c.rows.size())), c.rows);
+  }
 }
 
 state::App main_screen_app() {

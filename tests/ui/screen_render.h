@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "api/records.h"
 #include "state/app.h"
@@ -15,6 +17,17 @@ namespace inkra::test {
 // What the screen shows after one frame of `app` on a width x height console.
 tui::Buffer render_ui(const state::App& app, std::uint16_t width, std::uint16_t height,
                       const ui::PluggedViews& views = {});
+
+// A whole screen expected of a record at a width: the console is as high as the rows.
+struct ScreenCase {
+  const char* name;
+  state::App app;
+  std::uint16_t width;
+  std::vector<std::string> rows;
+};
+
+// Draws each case as the program would and compares every row with the expected one.
+void expect_screens(const std::vector<ScreenCase>& cases);
 
 // The day the screens' posts were created, which the post list shows as "Mar  5".
 inline constexpr api::Timestamp CREATED_ON{

@@ -10,36 +10,14 @@ namespace {
 void write_string(std::string& out, std::string_view text) {
   out += '"';
   for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += "\\u00";
-          out += ascii::LOWER_HEX_DIGITS[static_cast<unsigned char>(c) >> 4];
-          out += ascii::LOWER_HEX_DIGITS[static_cast<unsigned char>(c) & 0xF];
-        } else {
-          out += c;
-        }
+    const auto byte = static_cast<unsigned char>(c);
+    if (const std::string_view escape = ascii::short_escape(c); !escape.empty()) {
+      out += escape;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      ascii::append_hex_byte(out, byte, ascii::LOWER_HEX_DIGITS);
+    } else {
+      out += c;
     }
   }
   out += '"';

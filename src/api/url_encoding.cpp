@@ -15,10 +15,7 @@ std::string percent_encode(std::string_view text, bool blank_as_plus, Keep keep)
     } else if (blank_as_plus && c == ' ') {
       out += '+';
     } else {
-      const auto byte = static_cast<unsigned char>(c);
-      out += '%';
-      out += ascii::UPPER_HEX_DIGITS[byte >> 4];
-      out += ascii::UPPER_HEX_DIGITS[byte & 0x0F];
+      ascii::append_percent_escape(out, static_cast<unsigned char>(c));
     }
   }
   return out;

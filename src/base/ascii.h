@@ -13,6 +13,42 @@ namespace inkra::ascii {
 inline constexpr char LOWER_HEX_DIGITS[] = "0123456789abcdef";
 inline constexpr char UPPER_HEX_DIGITS[] = "0123456789ABCDEF";
 
+// Appends the two hexadecimal digits of `byte`, the high one first, from `digits`
+// (LOWER_HEX_DIGITS or UPPER_HEX_DIGITS).
+inline void append_hex_byte(std::string& out, unsigned char byte, const char* digits) {
+  out += digits[byte >> 4];
+  out += digits[byte & 0x0F];
+}
+
+// Appends `byte` percent-encoded, with upper-case digits as URLs prefer them.
+inline void append_percent_escape(std::string& out, unsigned char byte) {
+  out += '%';
+  append_hex_byte(out, byte, UPPER_HEX_DIGITS);
+}
+
+// The backslash escape that JSON and TOML strings share for `c` (\" \\ \b \t \n \f
+// \r); empty when `c` has none.
+constexpr std::string_view short_escape(char c) {
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\f':
+      return "\\f";
+    case '\r':
+      return "\\r";
+    default:
+      return {};
+  }
+}
+
 // True for A-Z and a-z.
 constexpr bool is_alpha(int c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

@@ -1,7 +1,6 @@
 #include "config/config_writer.h"
 
-#include <array>
-
+#include "base/ascii.h"
 #include "base/utf8.h"
 
 namespace inkra::config {
@@ -41,12 +40,8 @@ std::string with_tabs_escaped(std::string_view text) {
 }
 
 void append_unicode_escape(std::string& out, char c) {
-  static constexpr std::array<char, 16> HEX = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-  const auto byte = static_cast<unsigned char>(c);
   out += "\\u00";
-  out += HEX[byte >> 4];
-  out += HEX[byte & 0xF];
+  ascii::append_hex_byte(out, static_cast<unsigned char>(c), ascii::UPPER_HEX_DIGITS);
 }
 
 // The escaped body. In the multi-line form line feeds stay, and only every third
@@ -56,39 +51,15 @@ std::string escaped(std::string_view text, bool multi_line) {
   int quote_run = 0;
   for (char c : text) {
     quote_run = c == '"' ? quote_run + 1 : 0;
-    switch (c) {
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += multi_line ? "\n" : "\\n";
-        break;
-      case '"':
-        if (!multi_line || quote_run == 3) {
-          out += "\\\"";
-          quote_run = 0;
-        } else {
-          out += '"';
-        }
-        break;
-      default:
-        if (is_toml_control(c)) {
-          append_unicode_escape(out, c);
-        } else {
-          out += c;
-        }
+    if (multi_line && (c == '\n' || (c == '"' && quote_run < 3))) {
+      out += c;
+    } else if (const std::string_view escape = ascii::short_escape(c); !escape.empty()) {
+      out += escape;
+      if (c == '"') quote_run = 0;
+    } else if (is_toml_control(c)) {
+      append_unicode_escape(out, c);
+    } else {
+      out += c;
     }
   }
   return out;

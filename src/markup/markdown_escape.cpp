@@ -109,12 +109,6 @@ void trim_trailing_blanks(std::string& out) {
   while (!out.empty() && is_blank(out.back())) out.pop_back();
 }
 
-void append_hex_byte(std::string& out, unsigned char byte) {
-  out += '%';
-  out += ascii::UPPER_HEX_DIGITS[byte >> 4];
-  out += ascii::UPPER_HEX_DIGITS[byte & 0xF];
-}
-
 }  // namespace
 
 void append_text(std::string& out, std::string_view text, LinePosition& position, LineFeeds feeds,
@@ -244,7 +238,7 @@ std::string normalized_href(std::string_view url) {
     if (ascii::is_alnum(c) || SAFE.find(c) != std::string_view::npos) {
       out += c;
     } else {
-      append_hex_byte(out, static_cast<unsigned char>(c));
+      ascii::append_percent_escape(out, static_cast<unsigned char>(c));
     }
   }
   return out;

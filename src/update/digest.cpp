@@ -42,8 +42,7 @@ Result<std::string> digest_hex(std::string_view bytes, const Algorithm& algorith
   std::string out;
   out.reserve(2 * md_size);
   for (unsigned int i = 0; i < md_size; ++i) {
-    out += ascii::LOWER_HEX_DIGITS[md[i] >> 4];
-    out += ascii::LOWER_HEX_DIGITS[md[i] & 0x0F];
+    ascii::append_hex_byte(out, md[i], ascii::LOWER_HEX_DIGITS);
   }
   return out;
 }

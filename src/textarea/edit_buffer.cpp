@@ -187,8 +187,8 @@ std::string EditBuffer::splice(Cursor start, Cursor end, std::string_view text) 
   insert_text(lines_, from, text);
   const bool lines_moved = from.row != to.row || text.find('\n') != std::string_view::npos;
   columns_.edited(from.row, from.byte, lines_moved);
-  // Several changes of one key make one: from the first row they touch, moving the
-  // rows after it when the rows are not one and the same.
+  // Changes not yet taken make one: from the first row they touch, and moving the rows
+  // after it unless they all changed that one row in place.
   if (changes_ && (changes_->first != from.row || changes_->lines_moved || lines_moved)) {
     changes_ = ChangedRows{.first = std::min(changes_->first, from.row), .lines_moved = true};
   } else {

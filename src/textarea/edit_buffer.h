@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "textarea/changed_rows.h"
 #include "textarea/column_index.h"
 #include "textarea/cursor.h"
 #include "textarea/edit_history.h"
 #include "textarea/key_bindings.h"
-#include "textarea/match_cache.h"
 #include "textarea/word_motion.h"
 #include "tui/key.h"
 

@@ -5,16 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "textarea/changed_rows.h"
 #include "textarea/search_pattern.h"
 
 namespace inkra::textarea {
-
-// The rows an edit changed: row `first`, and when lines were added or removed, every
-// row after it.
-struct ChangedRows {
-  std::size_t first = 0;
-  bool lines_moved = false;
-};
 
 // The search pattern's matches in long lines, kept from frame to frame until the line
 // or the pattern changes, so that drawing a long line again costs no search of it; the

@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RefusesRepairs : public ::testing::TestWithParam<TreeCase> {};
 
-// Where the parser drops or moves source text to repair the HTML, the conversion fails,
-// so the editor shows the HTML itself and nothing is lost.
+// Where the parser drops or moves source text to repair the HTML and no block around it
+// converts, the conversion fails, so the editor shows the HTML itself and nothing is lost.
 TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
   auto markdown = html_to_markdown(GetParam().html);
   ASSERT_FALSE(markdown.has_value()) << *markdown;
@@ -172,11 +172,8 @@ TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
 INSTANTIATE_TEST_SUITE_P(
     Parser, RefusesRepairs,
     ::testing::Values(TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
-                      TreeCase{"doctype", "<!DOCTYPE html><p>x</p>"},
-                      TreeCase{"stray_end_tag", "<p>a</p></div>\n<p>b</p>"},
                       TreeCase{"text_moved_out_of_table",
-                               "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
-                      TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"}),
+                               "<table><tr><td>x</td></tr>moved<p>y</p></table>"}),
     case_name);
 
 // Text outside any paragraph element that no Markdown reproduces (a comment CommonMark

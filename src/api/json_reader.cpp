@@ -178,16 +178,16 @@ Result<std::uint64_t> JsonReader::read_unsigned(std::uint64_t max, std::string_v
   if (c != '-' && !ascii::is_digit(c)) return invalid_type(expected);
   auto number = scan_number();
   if (!number) return tl::unexpected(number.error());
-  const std::string shown = quote_value(number->text);
   if (!number->integral) {
-    return failure("invalid type: floating point `" + shown + "`, expected " +
+    return failure("invalid type: floating point `" + quote_value(number->text) + "`, expected " +
                    std::string(expected));
   }
   std::uint64_t value = 0;
   const char* const end = number->text.data() + number->text.size();
   const auto parsed = std::from_chars(number->text.data(), end, value);
   if (number->negative || parsed.ec != std::errc{} || value > max) {
-    return failure("invalid value: integer `" + shown + "`, expected " + std::string(expected));
+    return failure("invalid value: integer `" + quote_value(number->text) + "`, expected " +
+                   std::string(expected));
   }
   return value;
 }

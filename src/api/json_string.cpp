@@ -200,6 +200,15 @@ StringFault decode_unicode_escape(std::string_view text, std::size_t& pos, char*
 StringEnd decode_string(std::string_view text, std::size_t pos, std::string& out) {
   const std::size_t start = pos;
   const char* const data = text.data();
+  // Most keys and short values end in their first block with nothing to decode: they are
+  // taken as they stand, without the chunk.
+  if (text.size() - pos >= BLOCK) {
+    const std::size_t plain = first_hit(specials(load(data + pos)));
+    if (plain < BLOCK && data[pos + plain] == '"') {
+      out.assign(data + pos, plain);
+      return {pos + plain + 1, StringFault::none};
+    }
+  }
   std::array<char, STRING_CHUNK> chunk;
   char* const begin = chunk.data();
   // Room past the limit for one stored block and one decoded character after it.

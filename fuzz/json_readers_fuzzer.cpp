@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)inkra::api::read_login_error_from_body(body);
   (void)inkra::api::read_register_error_from_body(body);
   if (size > 0) {
-    const std::size_t plain = inkra::api::STRING_CHUNK - 64 + data[0] % 64;
+    const std::size_t plain = inkra::api::STRING_CHUNK - 256 + data[0];
     const std::string text = "\"" + std::string(plain, 'p') + std::string(body.substr(1));
     (void)inkra::api::read_document(
         text, [](inkra::api::JsonReader& reader) { return reader.read_string(); });

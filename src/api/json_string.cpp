@@ -47,6 +47,32 @@ Block specials(Block block) {
   return (block == '"') | (block == '\\') | (block < 0x20);
 }
 
+// One bit per lane of a comparison's half, lane 0 lowest: each lane's low bit is
+// gathered into the top byte by one multiplication (no two partial products share a bit).
+unsigned lane_bits(std::uint64_t half) {
+  if constexpr (std::endian::native == std::endian::big) half = __builtin_bswap64(half);
+  return static_cast<unsigned>(((half & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+}
+
+// The span whose special bytes are found at once, as one bit each: the decoder then goes
+// from special to special by the bits, without comparing the bytes between them again.
+// Each stop costs a bit count, not a load and four comparisons on the path of every
+// following stop.
+constexpr std::size_t WINDOW = 64;
+
+// Bit i set when byte i of the WINDOW bytes at `at` is special.
+std::uint64_t special_bits(const char* at) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < WINDOW / BLOCK; ++i) {
+    const Block hits = specials(load(at + i * BLOCK));
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    const std::uint64_t lanes = lane_bits(halves[0]) | (lane_bits(halves[1]) << 8);
+    bits |= lanes << (i * BLOCK);
+  }
+  return bits;
+}
+
 // The position of the first quote or backslash at or after `pos`, or the text's size.
 std::size_t find_quote_or_backslash(std::string_view text, std::size_t pos) {
   const char* const data = text.data();
@@ -211,17 +237,44 @@ StringEnd decode_string(std::string_view text, std::size_t pos, std::string& out
   }
   std::array<char, STRING_CHUNK> chunk;
   char* const begin = chunk.data();
-  // Room past the limit for one stored block and one decoded character after it.
-  const char* const limit = begin + STRING_CHUNK - 2 * BLOCK;
+  // Room past the limit for one copied window and one decoded character after it.
+  const char* const limit = begin + STRING_CHUNK - 2 * WINDOW;
   char* end = begin;
   out.clear();
+  // The special bytes of the window starting at `window`, those before `pos` cleared;
+  // near the text's end, where no whole window (and a block to copy past it) is left, the
+  // plain runs are copied block by block instead.
+  std::size_t window = 0;
+  std::uint64_t bits = 0;
+  bool windowed = false;
   for (;;) {
     if (end >= limit) {
       if (out.empty()) out.reserve(decoded_size(text, start));
       out.append(begin, end);
       end = begin;
     }
-    pos = copy_plain(text, pos, end, limit);
+    if (windowed && pos < window + WINDOW) {
+      bits &= ~std::uint64_t{0} << (pos - window);
+    } else {
+      windowed = text.size() - pos >= WINDOW + BLOCK;
+      if (windowed) {
+        window = pos;
+        bits = special_bits(data + pos);
+      }
+    }
+    if (windowed) {
+      const std::size_t stop =
+          window + (bits == 0 ? WINDOW : static_cast<std::size_t>(std::countr_zero(bits)));
+      // Whole blocks: the bytes stored past the run are overwritten or never kept.
+      for (std::size_t i = 0; i < stop - pos; i += BLOCK) {
+        std::memcpy(end + i, data + pos + i, BLOCK);
+      }
+      end += stop - pos;
+      pos = stop;
+      if (bits == 0) continue;
+    } else {
+      pos = copy_plain(text, pos, end, limit);
+    }
     if (pos >= text.size()) return {pos, StringFault::unterminated};
     const auto c = static_cast<unsigned char>(data[pos]);
     if (c == '"') {
@@ -244,7 +297,7 @@ StringEnd decode_string(std::string_view text, std::size_t pos, std::string& out
       continue;
     }
     if (c < 0x20) return {pos, StringFault::control_character};
-    if (c < 0x80) continue;  // the copy stopped at the limit, not at this byte
+    if (c < 0x80) continue;  // the block copy stopped at the limit, not at this byte
     std::size_t length = 2;
     const bool two_bytes = c >= 0xC2 && c <= 0xDF && pos + 1 < text.size() &&
                            (static_cast<unsigned char>(data[pos + 1]) & 0xC0u) == 0x80u;

@@ -67,7 +67,7 @@ TEST(JsonReaderStrings, DecodeIntoTheirDestinationAtEveryLengthAndEnding) {
 // Strings as long as the stack chunk, and longer than several chunks, decode whole
 // wherever the chunk's end falls among their escapes and multi-byte characters.
 TEST(JsonReaderStrings, DecodeWholeWhereverTheStackChunkEnds) {
-  for (std::size_t length = STRING_CHUNK - 48; length < STRING_CHUNK + 8; ++length) {
+  for (std::size_t length = STRING_CHUNK - 160; length < STRING_CHUNK + 8; ++length) {
     expect_plain_runs_with_endings_decode(length);
   }
   expect_plain_runs_with_endings_decode(3 * STRING_CHUNK + 5);

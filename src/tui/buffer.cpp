@@ -8,6 +8,7 @@ namespace inkra::tui {
 namespace {
 
 constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
+constexpr std::string_view JOINER = "\u200D";
 
 // Writes the graphemes of one row from left to right, across as many texts as a line
 // holds, so a mark at the start of one span still joins the character before it.
@@ -38,7 +39,13 @@ class RowWriter {
     }
   }
 
-  std::uint16_t column() const { return x_; }
+  // Ends the row's writing: the last cell written gives up the joiners it ends in,
+  // which only a mark in a later text could have followed. Returns the column after the
+  // last cell written.
+  std::uint16_t finish() {
+    settle_last();
+    return x_;
+  }
 
  private:
   // The longest start of a glyph's bytes, in whole characters, that a cell keeps.
@@ -47,6 +54,10 @@ class RowWriter {
     std::size_t end = MAX_SYMBOL_BYTES;
     while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
     return bytes.substr(0, end);
+  }
+
+  void settle_last() {
+    if (last_ != nullptr) last_->symbol.resize(without_trailing_joiners(last_->symbol).size());
   }
 
   void join(std::string_view bytes) {
@@ -77,6 +88,7 @@ class RowWriter {
       continuation.symbol.clear();
       continuation.style = cell.style;
     }
+    settle_last();
     last_ = &cell;
     x_ = after;
     full_ = x_ >= end_;
@@ -91,6 +103,11 @@ class RowWriter {
 };
 
 }  // namespace
+
+std::string_view without_trailing_joiners(std::string_view symbol) {
+  while (symbol.ends_with(JOINER)) symbol.remove_suffix(JOINER.size());
+  return symbol;
+}
 
 Buffer::Buffer(Rect area) {
   resize(area);
@@ -150,13 +167,13 @@ std::uint16_t Buffer::set_string(Position p, std::string_view text, const Style&
                                  std::uint16_t max_width) {
   RowWriter writer(*this, p, max_width);
   writer.write(text, style);
-  return writer.column();
+  return writer.finish();
 }
 
 std::uint16_t Buffer::set_line(Position p, const Line& line, std::uint16_t max_width) {
   RowWriter writer(*this, p, max_width);
   for (const Span& span : line.spans) writer.write(span.content, line.style.patch(span.style));
-  return writer.column();
+  return writer.finish();
 }
 
 }  // namespace inkra::tui

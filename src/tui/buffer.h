@@ -14,7 +14,8 @@ namespace inkra::tui {
 
 // One screen cell: the grapheme shown there and its style. The second cell of a wide
 // character is a continuation, with an empty symbol; the terminal fills it when it
-// prints the character in the cell before. A symbol never holds a control character.
+// prints the character in the cell before. A symbol never holds a control character
+// and never ends in a joiner.
 struct Cell {
   std::string symbol = " ";
   Style style = {};
@@ -34,6 +35,11 @@ struct Cell {
 // endless marks costs no more than one ordinary cell. The longest emoji sequences (a
 // couple with two skin tones) take 35 bytes.
 inline constexpr std::size_t MAX_SYMBOL_BYTES = 64;
+
+// `symbol` without the joiners (U+200D) at its end. A terminal keeps a joiner that ends
+// what it printed and joins the next character it prints onto that cell, wherever that
+// lands, so no cell's bytes may end in one.
+std::string_view without_trailing_joiners(std::string_view symbol);
 
 // A grid of cells covering `area()`; every write outside the area is ignored.
 class Buffer {

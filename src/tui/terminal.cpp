@@ -85,10 +85,12 @@ int cells_each(std::string_view symbol) {
   return cells;
 }
 
-// Appends a symbol past plain ASCII. Symbols are printable by construction; this still
-// refuses any control character or invalid byte, so nothing placed in a cell can ever
-// form a terminal sequence.
+// Appends a symbol past plain ASCII. Symbols are printable and end in no joiner by
+// construction; this still refuses any control character or invalid byte, so nothing
+// placed in a cell can ever form a terminal sequence, and drops a joiner at the end, so
+// no cell can join the next one written.
 void append_symbol(std::string& out, std::string_view symbol) {
+  symbol = without_trailing_joiners(symbol);
   for (std::size_t pos = 0; pos < symbol.size();) {
     const utf8::Decoded d = utf8::decode(symbol, pos);
     if (d.valid && !utf8::is_control(d.code_point)) {
@@ -105,11 +107,11 @@ void append_symbol(std::string& out, std::string_view symbol) {
 // cell was written.
 //
 // Terminals count widths past ASCII their own way (emoji sequences above all: one draws
-// a family as one glyph, another as three), so a glyph past ASCII is never trusted to
-// leave the cursor where the buffer says: the next cell is placed explicitly. The cells
-// a terminal knowing no sequences would cover are written again, so no part of a glyph
-// drawn wider stays behind; and the second column of a wide glyph is blanked first
-// unless it already is, so a terminal drawing it narrower leaves nothing stale there.
+// a family as one glyph, another as three; one paints a character newer than its table
+// nowhere), so a glyph past ASCII is never trusted to leave the cursor where the buffer
+// says, nor to cover its cells: its cells are blanked first and the next cell is placed
+// explicitly. The cells a terminal knowing no sequences would cover are written again,
+// so no part of a glyph drawn wider stays behind.
 bool append_changes(std::string& out, Style& pen, const Buffer& before, const Buffer& now) {
   const Rect area = now.area();
   const auto& old_cells = before.cells();
@@ -130,22 +132,22 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
       if (!changed) continue;
       wrote = true;
       const Position here{x, y};
-      const int columns = wide ? 2 : 1;
+      const auto columns = static_cast<std::size_t>(wide ? 2 : 1);
+      if (at != here) move_to(out, here);
+      change_pen(out, pen, cell.style);
       if (is_plain_ascii(cell.symbol)) {
-        if (at != here) move_to(out, here);
-        change_pen(out, pen, cell.style);
         out += cell.symbol;
         at = Position{static_cast<std::uint16_t>(x + columns), y};
         continue;
       }
-      if (wide && old_cells[i + 1] != Cell{" ", cell.style}) {
-        move_to(out, {static_cast<std::uint16_t>(x + 1), y});
-        change_pen(out, pen, cell.style);
-        out += ' ';
-        at = UNKNOWN;
+      // Blanks, then back over them: a backspace where the cursor moved on, a move at
+      // the right edge, where it stays.
+      out.append(columns, ' ');
+      if (x + columns < area.right()) {
+        out.append(columns, '\b');
+      } else {
+        move_to(out, here);
       }
-      if (at != here) move_to(out, here);
-      change_pen(out, pen, cell.style);
       append_symbol(out, cell.symbol);
       rewrite_until = std::max(rewrite_until, x + cells_each(cell.symbol));
       at = UNKNOWN;

@@ -73,16 +73,26 @@ bool is_plain_ascii(std::string_view symbol) {
   });
 }
 
-// The cells a terminal that knows no emoji sequences gives a symbol: each character's
-// own width, U+FFFD for what is not printable.
-int cells_each(std::string_view symbol) {
+// The start of a symbol that a terminal knowing no emoji sequences, giving each
+// character its own width (U+FFFD for what is not printable), fits into `room` cells,
+// and the cells it takes there.
+struct Fit {
+  std::string_view bytes;
   int cells = 0;
-  for (std::size_t pos = 0; pos < symbol.size();) {
+};
+Fit fit_each(std::string_view symbol, int room) {
+  Fit fit;
+  std::size_t pos = 0;
+  while (pos < symbol.size()) {
     const utf8::Decoded d = utf8::decode(symbol, pos);
-    cells += d.valid && !utf8::is_control(d.code_point) ? unicode::char_width(d.code_point) : 1;
+    const int width =
+        d.valid && !utf8::is_control(d.code_point) ? unicode::char_width(d.code_point) : 1;
+    if (fit.cells + width > room) break;
+    fit.cells += width;
     pos += d.length;
   }
-  return cells;
+  fit.bytes = symbol.substr(0, pos);
+  return fit;
 }
 
 // Appends a symbol past plain ASCII. Symbols are printable and end in no joiner by
@@ -111,7 +121,8 @@ void append_symbol(std::string& out, std::string_view symbol) {
 // nowhere), so a glyph past ASCII is never trusted to leave the cursor where the buffer
 // says, nor to cover its cells: its cells are blanked first and the next cell is placed
 // explicitly. The cells a terminal knowing no sequences would cover are written again,
-// so no part of a glyph drawn wider stays behind.
+// so no part of a glyph drawn wider stays behind; at the right edge, a glyph is cut
+// before a character that such a terminal could not fit.
 bool append_changes(std::string& out, Style& pen, const Buffer& before, const Buffer& now) {
   const Rect area = now.area();
   const auto& old_cells = before.cells();
@@ -148,8 +159,11 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
       } else {
         move_to(out, here);
       }
-      append_symbol(out, cell.symbol);
-      rewrite_until = std::max(rewrite_until, x + cells_each(cell.symbol));
+      // Cut where its characters, drawn one by one, would pass the right edge: some
+      // terminals wrap a wide character that does not fit even with autowrap off.
+      const Fit fit = fit_each(cell.symbol, area.right() - x);
+      append_symbol(out, fit.bytes);
+      rewrite_until = std::max(rewrite_until, x + fit.cells);
       at = UNKNOWN;
     }
   }

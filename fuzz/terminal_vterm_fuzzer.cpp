@@ -189,7 +189,7 @@ class EmulatedScreen final : public Screen {
 std::vector<Look> looks_of(const tui::Buffer& buffer) {
   std::vector<Look> out;
   for (const tui::Cell& cell : buffer.cells()) {
-    out.push_back(seen({cell.symbol, cell.style.fg, cell.style.bg,
+    out.push_back(seen({std::string(cell.symbol.view()), cell.style.fg, cell.style.bg,
                         tui::has(cell.style.modifiers, tui::Modifier::Bold),
                         tui::has(cell.style.modifiers, tui::Modifier::Italic),
                         tui::has(cell.style.modifiers, tui::Modifier::Reversed)}));

@@ -9,6 +9,7 @@
 #include "tui/rect.h"
 #include "tui/span.h"
 #include "tui/style.h"
+#include "tui/symbol.h"
 
 namespace inkra::tui {
 
@@ -17,16 +18,18 @@ namespace inkra::tui {
 // prints the character in the cell before. A symbol never holds a control character
 // and never ends in a joiner.
 struct Cell {
-  std::string symbol = " ";
+  Symbol symbol = " ";
   Style style = {};
 
   // True when this cell is the second half of the wide character to its left.
   bool is_continuation() const { return symbol.empty(); }
   // Makes the cell a blank without style.
   void reset() {
-    symbol.assign(1, ' ');
+    set_ascii(' ');
     style = {};
   }
+  // Makes the symbol the one printable ASCII character `c`.
+  void set_ascii(char c) { symbol.set_byte(c); }
 
   bool operator==(const Cell&) const = default;
 };
@@ -51,8 +54,8 @@ class Buffer {
   // The rectangle the buffer covers.
   const Rect& area() const { return area_; }
   // The cell at (x, y), or nullptr when that lies outside the area.
-  const Cell* cell(Position p) const;
-  Cell* cell(Position p);
+  const Cell* cell(Position p) const { return area_.contains(p) ? &cells_[index_of(p)] : nullptr; }
+  Cell* cell(Position p) { return area_.contains(p) ? &cells_[index_of(p)] : nullptr; }
   // All cells, row by row from the area's top left.
   const std::vector<Cell>& cells() const { return cells_; }
 
@@ -80,7 +83,11 @@ class Buffer {
   std::uint16_t set_line(Position p, const Line& line, std::uint16_t max_width);
 
  private:
-  std::size_t index_of(Position p) const;
+  std::size_t index_of(Position p) const {
+    return static_cast<std::size_t>(p.y - area_.y) *
+               static_cast<std::size_t>(area_.right() - area_.x) +
+           static_cast<std::size_t>(p.x - area_.x);
+  }
 
   Rect area_;
   std::vector<Cell> cells_;

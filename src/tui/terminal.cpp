@@ -66,6 +66,17 @@ void change_pen(std::string& out, Style& pen, const Style& target) {
   pen = target;
 }
 
+// A colour and whether it is set, in one number.
+inline std::uint32_t key_of(const std::optional<Color>& c) {
+  return c ? 0x1000000u | static_cast<std::uint32_t>(c->r << 16 | c->g << 8 | c->b) : 0;
+}
+
+// The same as `a == b`, with the colours compared as numbers.
+inline bool same(const Cell& a, const Cell& b) {
+  return a.symbol == b.symbol && a.style.modifiers == b.style.modifiers &&
+         key_of(a.style.fg) == key_of(b.style.fg) && key_of(a.style.bg) == key_of(b.style.bg);
+}
+
 bool is_plain_ascii(std::string_view symbol) {
   return std::all_of(symbol.begin(), symbol.end(), [](char ch) {
     const auto byte = static_cast<unsigned char>(ch);
@@ -138,8 +149,8 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
       const Cell& cell = cells[i];
       if (cell.is_continuation()) continue;
       const bool wide = x + 1 < area.right() && cells[i + 1].is_continuation();
-      const bool changed =
-          x < rewrite_until || cell != old_cells[i] || (wide && cells[i + 1] != old_cells[i + 1]);
+      const bool changed = x < rewrite_until || !same(cell, old_cells[i]) ||
+                           (wide && !same(cells[i + 1], old_cells[i + 1]));
       if (!changed) continue;
       wrote = true;
       const Position here{x, y};

@@ -139,13 +139,13 @@ std::optional<Position> TestBackend::put(std::string_view symbol, std::uint16_t 
   const int end = std::min<int>(area.right(), at.x + columns);
   int owner = at.x;
   while (owner > area.x && cell_at(owner)->is_continuation()) --owner;
-  for (int x = owner; x < at.x; ++x) cell_at(x)->symbol.assign(1, ' ');
+  for (int x = owner; x < at.x; ++x) cell_at(x)->symbol.set_byte(' ');
   for (int x = end; x < area.right() && cell_at(x)->is_continuation(); ++x) {
-    cell_at(x)->symbol.assign(1, ' ');
+    cell_at(x)->symbol.set_byte(' ');
   }
   for (int x = at.x; x < end; ++x) {
     Cell& cell = *cell_at(x);
-    cell.symbol = x == at.x ? std::string(symbol) : std::string();
+    cell.symbol = x == at.x ? symbol : std::string_view();
     // A terminal replaces a cell's attributes instead of laying them over the old ones.
     cell.style = pen_;
   }

@@ -125,7 +125,7 @@ TEST_F(TerminalTest, RowLandsInItsColumnsWhateverWidthTheTerminalGivesAGlyph) {
     for (std::uint16_t y = 0; y < 2; ++y) {
       for (std::uint16_t x = 0; x < 24; ++x) {
         const Cell& drawn = *term.last_buffer().cell({x, y});
-        const std::string& shown = screen.buffer().cell({x, y})->symbol;
+        const Symbol& shown = screen.buffer().cell({x, y})->symbol;
         if (drawn.symbol.size() == 1) {
           EXPECT_EQ(shown, drawn.symbol) << "column " << x << " row " << y;
         } else if (drawn.is_continuation()) {

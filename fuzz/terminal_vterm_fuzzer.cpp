@@ -1,5 +1,3 @@
-#include <vterm.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/backend.h"
+#include "tui/emulated_screen.h"
 #include "tui/terminal.h"
 #include "tui/test_backend.h"
 
@@ -71,131 +69,26 @@ std::optional<tui::Color> colour(Choices& choices) {
   return COLOURS[pick];
 }
 
-// How one cell looks: what a blank's foreground and attributes are does not show.
-struct Look {
-  std::string symbol;  // "" for the second half of a wide glyph
-  std::optional<tui::Color> fg;
-  std::optional<tui::Color> bg;
-  bool bold = false;
-  bool italic = false;
-  bool reversed = false;
-  bool operator==(const Look&) const = default;
-};
-
-Look seen(Look look) {
-  // The second half of a wide glyph shows what its first half does.
-  if (look.symbol.empty()) return {};
-  if (look.symbol == " ") {
-    look.bold = look.italic = false;
-    if (!look.reversed) look.fg.reset();
-  }
-  return look;
-}
-
 // A screen whose cells and cursor a test can read.
 class Screen : public tui::Backend {
  public:
   virtual void resize(tui::Size size) = 0;
-  virtual std::vector<Look> looks() const = 0;
+  virtual std::vector<test::Look> looks() const = 0;
   virtual std::optional<tui::Position> cursor() const = 0;
 };
 
-// A screen emulated by libvterm, fed every byte the terminal writes, with autowrap off
-// as the console guard leaves it.
-class EmulatedScreen final : public Screen {
+class VtermScreen final : public Screen {
  public:
-  EmulatedScreen() : vt_(vterm_new(1, 1)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    callbacks_.settermprop = &EmulatedScreen::settermprop;
-    vterm_screen_set_callbacks(screen_, &callbacks_, this);
-    vterm_screen_reset(screen_, 1);
-    vterm_input_write(vt_, "\x1b[?7l", 5);
-  }
-  ~EmulatedScreen() override { vterm_free(vt_); }
-  EmulatedScreen(const EmulatedScreen&) = delete;
-  EmulatedScreen& operator=(const EmulatedScreen&) = delete;
-
-  void resize(tui::Size size) override {
-    size_ = size;
-    vterm_set_size(vt_, size.height, size.width);
-  }
-
-  Result<tui::Size> size() override { return size_; }
-  Status write(std::string_view bytes) override {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-    return {};
-  }
-  Status flush() override {
-    vterm_screen_flush_damage(screen_);
-    return {};
-  }
-
-  std::vector<Look> looks() const override {
-    std::vector<Look> out;
-    for (int y = 0; y < size_.height; ++y) {
-      for (int x = 0; x < size_.width; ++x) {
-        VTermScreenCell shown{};
-        vterm_screen_get_cell(screen_, VTermPos{y, x}, &shown);
-        Look look;
-        if (shown.chars[0] != 0xFFFFFFFFu) {
-          for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && shown.chars[i] != 0; ++i) {
-            utf8::append(look.symbol, shown.chars[i]);
-          }
-          // An erased cell holds nothing, which shows as a blank.
-          if (look.symbol.empty()) look.symbol = " ";
-        }
-        look.fg = rgb_of(shown.fg, true);
-        look.bg = rgb_of(shown.bg, false);
-        look.bold = shown.attrs.bold != 0;
-        look.italic = shown.attrs.italic != 0;
-        look.reversed = shown.attrs.reverse != 0;
-        out.push_back(seen(look));
-      }
-    }
-    return out;
-  }
-
-  std::optional<tui::Position> cursor() const override {
-    if (!cursor_visible_) return std::nullopt;
-    VTermPos at{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &at);
-    return tui::Position{static_cast<std::uint16_t>(at.col), static_cast<std::uint16_t>(at.row)};
-  }
+  void resize(tui::Size size) override { screen_.resize(size); }
+  Result<tui::Size> size() override { return screen_.size(); }
+  Status write(std::string_view bytes) override { return screen_.write(bytes); }
+  Status flush() override { return screen_.flush(); }
+  std::vector<test::Look> looks() const override { return screen_.looks(); }
+  std::optional<tui::Position> cursor() const override { return screen_.cursor(); }
 
  private:
-  static int settermprop(VTermProp prop, VTermValue* value, void* self) {
-    if (prop == VTERM_PROP_CURSORVISIBLE) {
-      static_cast<EmulatedScreen*>(self)->cursor_visible_ = value->boolean != 0;
-    }
-    return 1;
-  }
-
-  std::optional<tui::Color> rgb_of(VTermColor colour, bool foreground) const {
-    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-      return std::nullopt;
-    }
-    vterm_screen_convert_color_to_rgb(screen_, &colour);
-    return tui::rgb(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
-  }
-
-  VTerm* vt_;
-  VTermScreen* screen_;
-  VTermScreenCallbacks callbacks_{};
-  tui::Size size_{1, 1};
-  bool cursor_visible_ = true;
+  test::EmulatedScreen screen_;
 };
-
-std::vector<Look> looks_of(const tui::Buffer& buffer) {
-  std::vector<Look> out;
-  for (const tui::Cell& cell : buffer.cells()) {
-    out.push_back(seen({std::string(cell.symbol.view()), cell.style.fg, cell.style.bg,
-                        tui::has(cell.style.modifiers, tui::Modifier::Bold),
-                        tui::has(cell.style.modifiers, tui::Modifier::Italic),
-                        tui::has(cell.style.modifiers, tui::Modifier::Reversed)}));
-  }
-  return out;
-}
 
 // The in-memory test screen, at the program's widths or at an older table's.
 class TableScreen final : public Screen {
@@ -210,7 +103,7 @@ class TableScreen final : public Screen {
     return screen_.write(bytes);
   }
   Status flush() override { return screen_.flush(); }
-  std::vector<Look> looks() const override { return looks_of(screen_.buffer()); }
+  std::vector<test::Look> looks() const override { return test::looks_of(screen_.buffer()); }
   std::optional<tui::Position> cursor() const override { return screen_.cursor(); }
 
  private:
@@ -220,7 +113,7 @@ class TableScreen final : public Screen {
 enum class Kind { Emulated, ProgramWidths, OlderTable };
 
 std::unique_ptr<Screen> make_screen(Kind kind) {
-  if (kind == Kind::Emulated) return std::make_unique<EmulatedScreen>();
+  if (kind == Kind::Emulated) return std::make_unique<VtermScreen>();
   return std::make_unique<TableScreen>(kind == Kind::OlderTable);
 }
 
@@ -333,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(screens[k]->looks() == fresh_screen->looks());
       check(screens[k]->cursor() == scene.cursor);
     }
-    if (!scene.tricky) check(screens.front()->looks() == looks_of(scene.cells));
+    if (!scene.tricky) check(screens.front()->looks() == test::looks_of(scene.cells));
   }
   return 0;
 }

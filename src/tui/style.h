@@ -49,4 +49,9 @@ struct Style {
   bool operator==(const Style&) const = default;
 };
 
+// A colour and whether it is set, in one number, for comparing and hashing cells fast.
+constexpr std::uint32_t colour_key(const std::optional<Color>& c) {
+  return c ? 0x1000000u | static_cast<std::uint32_t>(c->r << 16 | c->g << 8 | c->b) : 0;
+}
+
 }  // namespace inkra::tui

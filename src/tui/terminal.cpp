@@ -7,6 +7,7 @@
 
 #include "base/unicode.h"
 #include "base/utf8.h"
+#include "tui/row_shift.h"
 
 namespace inkra::tui {
 namespace {
@@ -29,52 +30,72 @@ void move_to(std::string& out, Position p) {
   out += 'H';
 }
 
-// The one SGR sequence that turns the terminal's attributes from `pen` into `target`;
-// it resets first only when `target` lacks something `pen` has, since no other code
-// removes a colour or attribute in one step.
-void change_pen(std::string& out, Style& pen, const Style& target) {
-  if (pen == target) return;
-  out += "\x1b[";
+// The parameters of an SGR sequence that turns the terminal's attributes from `pen`
+// into `target`: after a reset (0) when `reset`, else removing what `target` lacks with
+// each attribute's own off code.
+constexpr Style NO_STYLE{};
+
+void append_pen_parameters(std::string& out, const Style& pen, const Style& target, bool reset) {
   bool first = true;
   const auto param = [&](std::string_view text) {
     if (!first) out += ';';
     out += text;
     first = false;
   };
-  const auto colour = [&](std::string_view lead, Color c) {
-    param(lead);
-    for (unsigned channel : {c.r, c.g, c.b}) {
-      out += ';';
-      append_number(out, channel);
+  const Style& from = reset ? NO_STYLE : pen;
+  if (reset) param("0");
+  const auto change = [&](Modifier m, std::string_view on, std::string_view off) {
+    if (has(target.modifiers, m) && !has(from.modifiers, m)) param(on);
+    if (!has(target.modifiers, m) && has(from.modifiers, m)) param(off);
+  };
+  change(Modifier::Bold, "1", "22");
+  change(Modifier::Italic, "3", "23");
+  change(Modifier::Reversed, "7", "27");
+  const auto colour = [&](const std::optional<Color>& now, const std::optional<Color>& was,
+                          std::string_view lead, std::string_view unset) {
+    if (now && colour_key(now) != colour_key(was)) {
+      param(lead);
+      for (unsigned channel : {now->r, now->g, now->b}) {
+        out += ';';
+        append_number(out, channel);
+      }
+    } else if (!now && was) {
+      param(unset);
     }
   };
+  colour(target.fg, from.fg, "38;2", "39");
+  colour(target.bg, from.bg, "48;2", "49");
+}
+
+// The one SGR sequence that turns the terminal's attributes from `pen` into `target`:
+// by off codes or after a reset, whichever is shorter.
+void change_pen(std::string& out, Style& pen, const Style& target) {
+  if (pen == target) return;
+  out += "\x1b[";
+  const std::size_t start = out.size();
+  append_pen_parameters(out, pen, target, false);
   const bool removes = (pen.fg && !target.fg) || (pen.bg && !target.bg) ||
                        (pen.modifiers | target.modifiers) != target.modifiers;
   if (removes) {
-    param("0");
-    pen = {};
+    // Both forms written one after the other, the longer one then dropped.
+    const std::size_t by_off_codes = out.size() - start;
+    append_pen_parameters(out, pen, target, true);
+    const std::size_t after_reset = out.size() - start - by_off_codes;
+    if (after_reset < by_off_codes) {
+      out.erase(start, by_off_codes);
+    } else {
+      out.resize(start + by_off_codes);
+    }
   }
-  const auto add = [&](Modifier m, std::string_view code) {
-    if (has(target.modifiers, m) && !has(pen.modifiers, m)) param(code);
-  };
-  add(Modifier::Bold, "1");
-  add(Modifier::Italic, "3");
-  add(Modifier::Reversed, "7");
-  if (target.fg && target.fg != pen.fg) colour("38;2", *target.fg);
-  if (target.bg && target.bg != pen.bg) colour("48;2", *target.bg);
   out += 'm';
   pen = target;
-}
-
-// A colour and whether it is set, in one number.
-inline std::uint32_t key_of(const std::optional<Color>& c) {
-  return c ? 0x1000000u | static_cast<std::uint32_t>(c->r << 16 | c->g << 8 | c->b) : 0;
 }
 
 // The same as `a == b`, with the colours compared as numbers.
 inline bool same(const Cell& a, const Cell& b) {
   return a.symbol == b.symbol && a.style.modifiers == b.style.modifiers &&
-         key_of(a.style.fg) == key_of(b.style.fg) && key_of(a.style.bg) == key_of(b.style.bg);
+         colour_key(a.style.fg) == colour_key(b.style.fg) &&
+         colour_key(a.style.bg) == colour_key(b.style.bg);
 }
 
 bool is_plain_ascii(std::string_view symbol) {
@@ -181,6 +202,27 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
   return wrote;
 }
 
+// Makes the terminal move a band of rows: the pen reset first, so the rows coming in
+// are blank without colour, then a scrolling region over the band, lines deleted or
+// inserted at its top, and the whole screen given back as the region. Each of the two
+// region changes leaves the cursor at the top left.
+void append_row_shift(std::string& out, Style& pen, const RowShift& shift) {
+  if (pen != Style{}) {
+    out += "\x1b[0m";
+    pen = {};
+  }
+  out += "\x1b[";
+  append_number(out, shift.top + 1u);
+  out += ';';
+  append_number(out, shift.bottom + 1u);
+  out += 'r';
+  move_to(out, {0, shift.top});
+  out += "\x1b[";
+  append_number(out, static_cast<unsigned>(shift.by > 0 ? shift.by : -shift.by));
+  out += shift.by > 0 ? 'M' : 'L';
+  out += "\x1b[r";
+}
+
 }  // namespace
 
 Status Terminal::draw(const std::function<void(Frame&)>& render) {
@@ -208,6 +250,11 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
     pen_ = {};
     // A terminal moves its cursor when its screen shrinks: where it stands now is
     // unknown until a move sets it.
+    if (cursor_) cursor_->position.reset();
+  } else if (const RowShift shift = find_row_shift(previous_, current_, row_hashes_);
+             shift.by != 0) {
+    append_row_shift(output_, pen_, shift);
+    shift_rows(previous_, shift);
     if (cursor_) cursor_->position.reset();
   }
   const bool wrote = append_changes(output_, pen_, previous_, current_);

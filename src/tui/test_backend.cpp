@@ -39,6 +39,11 @@ std::uint16_t older_table_width(char32_t c) {
   return static_cast<std::uint16_t>(unicode::char_width(c));
 }
 
+Modifier without(Modifier set, Modifier removed) {
+  return static_cast<Modifier>(static_cast<std::uint8_t>(set) &
+                               ~static_cast<std::uint8_t>(removed));
+}
+
 }  // namespace
 
 TestBackend::TestBackend(std::uint16_t width, std::uint16_t height)
@@ -56,6 +61,7 @@ void TestBackend::resize(std::uint16_t width, std::uint16_t height) {
   screen_.resize({0, 0, width, height});
   joins_at_.reset();
   pending_joiner_.reset();
+  region_.reset();
 }
 
 void TestBackend::draw_as(std::string symbol, std::uint16_t columns) {
@@ -172,9 +178,41 @@ void TestBackend::apply_csi(std::string_view parameters, char final_byte) {
     cursor_ = {at(1, screen_.area().width), at(0, screen_.area().height)};
   } else if (final_byte == 'J' && values.front() == 2) {
     screen_.reset();
+  } else if (final_byte == 'r') {
+    const unsigned height = screen_.area().height;
+    const unsigned top = values.front() > 0 ? values.front() : 1;
+    const unsigned bottom = values.size() > 1 && values[1] > 0 ? values[1] : height;
+    if (top < bottom && bottom <= height) {
+      region_ = {static_cast<std::uint16_t>(top - 1), static_cast<std::uint16_t>(bottom - 1)};
+    }
+    cursor_ = {0, 0};
+  } else if (final_byte == 'M' || final_byte == 'L') {
+    move_lines(final_byte == 'M' ? 1 : -1, std::max(1u, values.front()));
   } else if (final_byte == 'm') {
     apply_sgr(parameters);
   }
+}
+
+void TestBackend::move_lines(int direction, unsigned count) {
+  const std::uint16_t top = cursor_.y;
+  const std::uint16_t bottom = region_ ? region_->second : screen_.area().height - 1;
+  if (screen_.area().is_empty() || top > bottom || (region_ && top < region_->first)) return;
+  const int rows = bottom - top + 1;
+  const int by = static_cast<int>(std::min<unsigned>(count, static_cast<unsigned>(rows)));
+  const auto row = [&](int y) { return screen_.cell({0, static_cast<std::uint16_t>(y)}); };
+  const std::uint16_t width = screen_.area().width;
+  // Deleting moves the rows below the cursor up; inserting moves them down. The rows
+  // coming in take the pen's background, as terminals erase.
+  if (direction > 0) {
+    for (int y = top; y + by <= bottom; ++y) std::copy(row(y + by), row(y + by) + width, row(y));
+  } else {
+    for (int y = bottom; y - by >= top; --y) std::copy(row(y - by), row(y - by) + width, row(y));
+  }
+  const int blank_from = direction > 0 ? bottom + 1 - by : top;
+  for (int y = blank_from; y < blank_from + by; ++y) {
+    std::fill(row(y), row(y) + width, Cell{" ", Style{.bg = pen_.bg}});
+  }
+  cursor_.x = 0;
 }
 
 void TestBackend::apply_sgr(std::string_view parameters) {
@@ -192,6 +230,21 @@ void TestBackend::apply_sgr(std::string_view parameters) {
         break;
       case 7:
         pen_.modifiers = pen_.modifiers | Modifier::Reversed;
+        break;
+      case 22:
+        pen_.modifiers = without(pen_.modifiers, Modifier::Bold);
+        break;
+      case 23:
+        pen_.modifiers = without(pen_.modifiers, Modifier::Italic);
+        break;
+      case 27:
+        pen_.modifiers = without(pen_.modifiers, Modifier::Reversed);
+        break;
+      case 39:
+        pen_.fg.reset();
+        break;
+      case 49:
+        pen_.bg.reset();
         break;
       case 38:
       case 48:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tui/backend.h"
 #include "tui/buffer.h"
@@ -14,7 +15,8 @@
 namespace inkra::tui {
 
 // An in-memory screen for tests. It reads the bytes a `Terminal` writes (cursor moves and
-// backspaces, colours and modifiers, screen clears, cursor show and hide, text) into a
+// backspaces, colours and modifiers, screen clears, cursor show and hide, scrolling
+// regions with lines deleted and inserted in them, text) into a
 // buffer, so a test sees what a real terminal would show, and it keeps every byte it
 // received. Like a terminal with autowrap off, it never wraps: a character written at
 // the right edge leaves the cursor there. Like tmux, it keeps a joiner that ends a
@@ -64,6 +66,9 @@ class TestBackend final : public Backend {
   std::optional<Position> put(std::string_view symbol, std::uint16_t columns);
   void apply_csi(std::string_view parameters, char final_byte);
   void apply_sgr(std::string_view parameters);
+  // Deletes (direction 1) or inserts (-1) `count` lines at the cursor's row, within the
+  // scrolling region.
+  void move_lines(int direction, unsigned count);
 
   Buffer screen_;
   Style pen_;
@@ -73,6 +78,8 @@ class TestBackend final : public Backend {
   std::string written_;
   std::map<std::string, std::uint16_t, std::less<>> drawn_widths_;
   bool older_table_ = false;
+  // The scrolling region's first and last row, when one is set.
+  std::optional<std::pair<std::uint16_t, std::uint16_t>> region_;
   // The cell last printed and the cursor position right after it, where a zero-width
   // character joins it.
   std::optional<Position> joins_at_;

@@ -8,42 +8,35 @@
 namespace inkra::tui {
 namespace {
 
-// FNV-1a over the row's symbols and styles: rows with equal hashes are taken for equal
-// and checked cell by cell before they are moved.
-std::uint64_t hash_row(const Cell* row, std::uint16_t width) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](std::uint64_t value) {
-    hash ^= value;
-    hash *= 1099511628211ull;
-  };
-  for (const Cell* cell = row; cell != row + width; ++cell) {
-    for (const char byte : cell->symbol.view()) mix(static_cast<unsigned char>(byte));
-    mix(cell->symbol.size());
-    mix(colour_key(cell->style.fg) << 8 | static_cast<std::uint8_t>(cell->style.modifiers));
-    mix(colour_key(cell->style.bg));
-  }
-  return hash;
-}
-
 // Rows next to a band of equal rows that may join it while nearly equal.
 constexpr int MAX_NEAR_ROWS = 2;
 
 }  // namespace
 
+void hash_rows(const Buffer& buffer, std::vector<std::uint64_t>& hashes) {
+  const Rect area = buffer.area();
+  hashes.resize(area.height);
+  const Cell* cell = buffer.cells().data();
+  for (std::uint64_t& hash : hashes) {
+    hash = 0;
+    for (const Cell* end = cell + area.width; cell != end; ++cell) {
+      const std::uint64_t style =
+          std::uint64_t{colour_key(cell->style.fg)} << 32 ^ colour_key(cell->style.bg) ^
+          std::uint64_t{static_cast<std::uint8_t>(cell->style.modifiers)} << 25;
+      hash = (hash ^ cell->symbol.hash() ^ style) * 0x100000001B3ull + 1;
+    }
+  }
+}
+
 RowShift find_row_shift(const Buffer& before, const Buffer& now,
-                        std::vector<std::uint64_t>& scratch) {
+                        const std::vector<std::uint64_t>& old_hashes,
+                        const std::vector<std::uint64_t>& new_hashes) {
   const Rect area = now.area();
   const int height = area.height;
   const std::uint16_t width = area.width;
   if (height < 3 || width == 0 || before.area() != area) return {};
-  scratch.resize(2 * static_cast<std::size_t>(height));
-  std::uint64_t* old_rows = scratch.data();
-  std::uint64_t* new_rows = scratch.data() + height;
-  for (int y = 0; y < height; ++y) {
-    const Position start{area.x, static_cast<std::uint16_t>(area.y + y)};
-    old_rows[y] = hash_row(before.cell(start), width);
-    new_rows[y] = hash_row(now.cell(start), width);
-  }
+  const std::uint64_t* old_rows = old_hashes.data();
+  const std::uint64_t* new_rows = new_hashes.data();
   // For every distance, the runs of rows whose text came from that far below (by > 0)
   // or above: the one that spares the most rows wins.
   RowShift best;

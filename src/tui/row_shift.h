@@ -19,11 +19,16 @@ struct RowShift {
   int by = 0;
 };
 
+// Fills `hashes` with a hash of every row of `buffer`, top to bottom: rows with equal
+// hashes are taken for equal until checked cell by cell.
+void hash_rows(const Buffer& buffer, std::vector<std::uint64_t>& hashes);
+
 // The shift of one band that spares the most rows from drawing, if it spares at least
-// two; `by` is 0 otherwise. Both buffers cover the same area. `scratch` is working space
-// kept between calls.
+// two; `by` is 0 otherwise. Both buffers cover the same area, and the hashes are theirs
+// as `hash_rows` gives them.
 RowShift find_row_shift(const Buffer& before, const Buffer& now,
-                        std::vector<std::uint64_t>& scratch);
+                        const std::vector<std::uint64_t>& old_rows,
+                        const std::vector<std::uint64_t>& new_rows);
 
 // Moves the band's rows in `buffer` as the terminal moves them, the rows coming in blank.
 void shift_rows(Buffer& buffer, const RowShift& shift);

@@ -46,6 +46,15 @@ void Symbol::resize(std::size_t size) {
   assign(kept);
 }
 
+std::uint64_t Symbol::hash_bytes(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char byte : bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
 std::ostream& operator<<(std::ostream& out, const Symbol& symbol) {
   return out << symbol.view();
 }

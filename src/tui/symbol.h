@@ -63,6 +63,16 @@ class Symbol {
   // Keeps the first `size` bytes; `size` must not exceed the symbol's size.
   void resize(std::size_t size);
 
+  // A hash of the bytes: of the symbol's own words while they are inline.
+  std::uint64_t hash() const {
+    if (on_heap()) return hash_bytes(view());
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, raw_, sizeof low);
+    std::memcpy(&high, raw_ + sizeof low, sizeof high);
+    return low * 0x9E3779B97F4A7C15ull ^ high;
+  }
+
   friend bool operator==(const Symbol& a, const Symbol& b) {
     if (std::memcmp(a.raw_, b.raw_, sizeof raw_) == 0) return true;
     return a.on_heap() && a.size() == b.size() && std::memcmp(a.heap(), b.heap(), a.size()) == 0;
@@ -83,6 +93,7 @@ class Symbol {
   static constexpr std::size_t INLINE = 15;
 
   bool on_heap() const { return size() > INLINE; }
+  static std::uint64_t hash_bytes(std::string_view bytes);
   char* heap() const {
     char* bytes = nullptr;
     std::memcpy(&bytes, raw_, sizeof bytes);

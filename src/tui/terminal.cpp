@@ -155,7 +155,24 @@ void append_symbol(std::string& out, std::string_view symbol) {
 // explicitly. The cells a terminal knowing no sequences would cover are written again,
 // so no part of a glyph drawn wider stays behind; at the right edge, a glyph is cut
 // before a character that such a terminal could not fit.
-bool append_changes(std::string& out, Style& pen, const Buffer& before, const Buffer& now) {
+// Marks each row of `now` that differs from `before` in `changed`; returns how many do.
+int mark_changed_rows(const Buffer& before, const Buffer& now, std::vector<char>& changed) {
+  const Rect area = now.area();
+  changed.resize(area.height);
+  const Cell* old_cell = before.cells().data();
+  const Cell* cell = now.cells().data();
+  int count = 0;
+  for (char& row : changed) {
+    row = std::equal(cell, cell + area.width, old_cell, same) ? 0 : 1;
+    count += row;
+    cell += area.width;
+    old_cell += area.width;
+  }
+  return count;
+}
+
+bool append_changes(std::string& out, Style& pen, const Buffer& before, const Buffer& now,
+                    const std::vector<char>& changed_rows) {
   const Rect area = now.area();
   const auto& old_cells = before.cells();
   const auto& cells = now.cells();
@@ -165,6 +182,10 @@ bool append_changes(std::string& out, Style& pen, const Buffer& before, const Bu
   bool wrote = false;
   std::size_t i = 0;
   for (std::uint16_t y = area.y; y < area.bottom(); ++y) {
+    if (changed_rows[y - area.y] == 0) {
+      i += area.width;
+      continue;
+    }
     int rewrite_until = 0;
     for (std::uint16_t x = area.x; x < area.right(); ++x, ++i) {
       const Cell& cell = cells[i];
@@ -237,6 +258,7 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
   if (needs_clear_) {
     previous_.resize(area);
     current_.resize(area);
+    changed_rows_.assign(area.height, 1);
   } else {
     current_.reset();
   }
@@ -251,13 +273,23 @@ Status Terminal::draw(const std::function<void(Frame&)>& render) {
     // A terminal moves its cursor when its screen shrinks: where it stands now is
     // unknown until a move sets it.
     if (cursor_) cursor_->position.reset();
-  } else if (const RowShift shift = find_row_shift(previous_, current_, row_hashes_);
-             shift.by != 0) {
-    append_row_shift(output_, pen_, shift);
-    shift_rows(previous_, shift);
-    if (cursor_) cursor_->position.reset();
+  } else {
+    // A shift spares at least two rows and brings in one: fewer changed rows need no
+    // search, as in an idle frame or a typed key.
+    if (mark_changed_rows(previous_, current_, changed_rows_) >= 3) {
+      hash_rows(previous_, previous_hashes_);
+      hash_rows(current_, current_hashes_);
+      if (const RowShift shift =
+              find_row_shift(previous_, current_, previous_hashes_, current_hashes_);
+          shift.by != 0) {
+        append_row_shift(output_, pen_, shift);
+        shift_rows(previous_, shift);
+        std::fill(changed_rows_.begin() + shift.top, changed_rows_.begin() + shift.bottom + 1, 1);
+        if (cursor_) cursor_->position.reset();
+      }
+    }
   }
-  const bool wrote = append_changes(output_, pen_, previous_, current_);
+  const bool wrote = append_changes(output_, pen_, previous_, current_, changed_rows_);
   if (const auto target = frame.cursor_position()) {
     const bool shown = cursor_ && cursor_->visible;
     if (wrote || !shown || cursor_->position != *target) move_to(output_, *target);

@@ -57,7 +57,10 @@ class Terminal {
   Style pen_;
   std::optional<CursorState> cursor_;
   std::string output_;
-  std::vector<std::uint64_t> row_hashes_;
+  // Working space of a draw: which rows changed, and the rows' hashes of both frames.
+  std::vector<char> changed_rows_;
+  std::vector<std::uint64_t> previous_hashes_;
+  std::vector<std::uint64_t> current_hashes_;
 };
 
 }  // namespace inkra::tui

@@ -21,7 +21,8 @@ void Symbol::assign(std::string_view bytes) {
   if (bytes.size() <= INLINE) {
     // `bytes` may lie in this symbol's own heap block: copy before freeing it.
     char kept[INLINE] = {};
-    std::memcpy(kept, bytes.data(), bytes.size());
+    // An empty view may have no bytes at all to copy from.
+    if (!bytes.empty()) std::memcpy(kept, bytes.data(), bytes.size());
     free_heap();
     std::memcpy(raw_, kept, INLINE);
   } else {

@@ -45,6 +45,8 @@ TEST(Symbol, GrowsAndShrinksAcrossWhereItsBytesLive) {
   EXPECT_EQ(Symbol("xx"), symbol) << "the bytes past the size are cleared when shrinking";
   symbol.set_byte(' ');
   EXPECT_EQ(symbol, " ");
+  symbol = std::string_view();
+  EXPECT_TRUE(symbol.empty());
 }
 
 TEST(Symbol, EqualWhenTheBytesAre) {

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/handle_key.h"
@@ -32,14 +34,30 @@ std::string large_markdown() {
   return text;
 }
 
+// About 1 MB of Markdown in 20,000 lines that differ all along, as prose does.
+std::string varied_markdown() {
+  static constexpr const char* WORDS[] = {"terminal", "café",  "screen", "row",  "glyph", "scroll",
+                                          "cell",     "frame", "diff",   "byte", "line",  "window"};
+  std::string text;
+  for (std::size_t i = 0; i < LINE_COUNT; ++i) {
+    for (std::size_t w = 0; w < 9; ++w) {
+      text += WORDS[(i * 7 + w * 5 + w * w) % std::size(WORDS)];
+      text += ' ';
+    }
+    text += std::to_string(i);
+    text += '\n';
+  }
+  return text;
+}
+
 // The editor open on the large post, its cursor in the middle of the text.
-inkra::state::App editor_on_large_post() {
+inkra::state::App editor_on_large_post(std::string content = large_markdown()) {
   inkra::state::App app = inkra::app::make_app();
   inkra::api::Post post;
   post.id = 1;
   post.title = "A long post";
   post.status = "draft";
-  post.content = large_markdown();
+  post.content = std::move(content);
   inkra::app::open_post_in_editor(app, post);
   for (std::size_t i = 0; i < LINE_COUNT / 2; ++i) {
     app.text_area.input({KeyCode::of(KeyKind::Down)});
@@ -48,23 +66,29 @@ inkra::state::App editor_on_large_post() {
 }
 
 // One key through the dispatch, then one whole frame drawn and diffed onto a console.
-void key_and_frame(benchmark::State& state, KeyCode key, bool searching) {
-  inkra::state::App app = editor_on_large_post();
+void key_and_frame(benchmark::State& state, KeyCode key, bool searching,
+                   std::string content = large_markdown()) {
+  inkra::state::App app = editor_on_large_post(std::move(content));
   inkra::tui::TestBackend backend(120, 40);
   inkra::tui::Terminal terminal(backend);
   const inkra::ui::PluggedViews views{.editor = inkra::editor::draw_editor};
+  std::size_t bytes = 0;
   auto draw = [&] {
     const auto drawn =
         terminal.draw([&](inkra::tui::Frame& frame) { inkra::ui::draw_ui(frame, app, views); });
     benchmark::DoNotOptimize(drawn);
-    backend.take_written();
+    bytes += backend.take_written().size();
   };
   if (searching) inkra::app::handle_key(app, KeyCode::character(U'f'), Modifiers::Control);
   draw();
+  bytes = 0;
   for (auto _ : state) {
     inkra::app::handle_key(app, key, Modifiers::None);
     draw();
   }
+  // What one key's frame sends to the console, on average.
+  state.counters["bytes"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TypeAndFrame(benchmark::State& state) {
@@ -72,10 +96,17 @@ void BM_TypeAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeAndFrame)->Unit(benchmark::kMicrosecond);
 
+// Down at the view's last row: every key scrolls the text by one line.
 void BM_CursorMoveAndFrame(benchmark::State& state) {
   key_and_frame(state, KeyCode::of(KeyKind::Down), false);
 }
 BENCHMARK(BM_CursorMoveAndFrame)->Unit(benchmark::kMicrosecond);
+
+// The same over lines that differ all along: every row of the text area changes.
+void BM_ScrollDownAndFrame(benchmark::State& state) {
+  key_and_frame(state, KeyCode::of(KeyKind::Down), false, varied_markdown());
+}
+BENCHMARK(BM_ScrollDownAndFrame)->Unit(benchmark::kMicrosecond);
 
 // Enter in the search bar: the next match over the whole text, then the frame.
 void BM_SearchNextAndFrame(benchmark::State& state) {

@@ -1,17 +1,17 @@
-#include <vterm.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/utf8.h"
 #include "tui/backend.h"
+#include "tui/emulated_screen.h"
 #include "tui/terminal.h"
+#include "tui/test_backend.h"
 
 namespace {
 
@@ -39,9 +39,27 @@ class Choices {
 
 // Pieces of text every terminal emulator lays out alike: no emoji sequences, where
 // emulators differ among themselves. Controls and an invalid byte show as U+FFFD.
-constexpr std::array<std::string_view, 14> PIECES = {
+constexpr std::array<std::string_view, 14> AGREED_PIECES = {
     "a",       "Z",      " ",      "~",      "\u4E16", "\u754C",  "\u00E9",
     "e\u0301", "\u25CF", "\u2500", "\u2502", "\n",     "\x1b[2J", "\xFF"};
+// Pieces whose width terminals disagree on, or that a terminal may paint nowhere or
+// join onto the next thing it prints.
+constexpr std::array<std::string_view, 14> TRICKY_PIECES = {
+    "\U0001F44D\U0001F3FD",                        // skin-tone pair
+    "\U0001F1EB\U0001F1F7",                        // flag
+    "\U0001F1E9",                                  // lone regional indicator
+    "1\uFE0F\u20E3",                               // keycap
+    "\u2764\uFE0F",                                // VS16
+    "\U0001F468\u200D",                            // dangling joiner
+    "\U0001F469\u200D\U0001F469\u200D\U0001F467",  // family
+    "\u00AD",                                      // soft hyphen
+    "\u2028",                                      // line separator
+    "\u1161",                                      // Hangul vowel jamo
+    "\u1100",                                      // Hangul leading jamo, wide
+    "\U0001FAE8",                                  // emoji newer than older tables
+    "\u0301",                                      // combining mark
+    "\u200D",                                      // joiner alone
+};
 constexpr std::array<tui::Color, 3> COLOURS = {tui::rgb(247, 118, 142), tui::rgb(22, 22, 30),
                                                tui::rgb(0, 0, 0)};
 
@@ -51,101 +69,64 @@ std::optional<tui::Color> colour(Choices& choices) {
   return COLOURS[pick];
 }
 
-// A screen emulated by libvterm, fed every byte the terminal writes.
-class EmulatedScreen final : public tui::Backend {
+// A screen whose cells and cursor a test can read.
+class Screen : public tui::Backend {
  public:
-  EmulatedScreen() : vt_(vterm_new(1, 1)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    callbacks_.settermprop = &EmulatedScreen::settermprop;
-    vterm_screen_set_callbacks(screen_, &callbacks_, this);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~EmulatedScreen() override { vterm_free(vt_); }
-  EmulatedScreen(const EmulatedScreen&) = delete;
-  EmulatedScreen& operator=(const EmulatedScreen&) = delete;
-
-  void resize(tui::Size size) {
-    size_ = size;
-    vterm_set_size(vt_, size.height, size.width);
-  }
-
-  Result<tui::Size> size() override { return size_; }
-  Status write(std::string_view bytes) override {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-    return {};
-  }
-  Status flush() override {
-    vterm_screen_flush_damage(screen_);
-    return {};
-  }
-
-  // Aborts unless the emulated screen shows exactly `buffer`, colours, attributes and
-  // the cursor included.
-  void expect_shows(const tui::Buffer& buffer, std::optional<tui::Position> cursor) const {
-    const tui::Rect area = buffer.area();
-    for (std::uint16_t y = 0; y < area.height; ++y) {
-      for (std::uint16_t x = 0; x < area.width; ++x) {
-        const tui::Cell& cell = *buffer.cell({x, y});
-        VTermScreenCell shown{};
-        vterm_screen_get_cell(screen_, VTermPos{y, x}, &shown);
-        if (cell.is_continuation()) {
-          check(shown.chars[0] == 0xFFFFFFFFu);
-          continue;
-        }
-        // An erased cell holds nothing, which shows as a blank.
-        const std::string shown_symbol = symbol_of(shown);
-        check(shown_symbol == cell.symbol || (cell.symbol == " " && shown_symbol.empty()));
-        check(rgb_of(shown.fg, true) == cell.style.fg);
-        check(rgb_of(shown.bg, false) == cell.style.bg);
-        check((shown.attrs.bold != 0) == tui::has(cell.style.modifiers, tui::Modifier::Bold));
-        check((shown.attrs.italic != 0) == tui::has(cell.style.modifiers, tui::Modifier::Italic));
-        check((shown.attrs.reverse != 0) ==
-              tui::has(cell.style.modifiers, tui::Modifier::Reversed));
-      }
-    }
-    check(cursor_visible_ == cursor.has_value());
-    if (cursor) {
-      VTermPos at{};
-      vterm_state_get_cursorpos(vterm_obtain_state(vt_), &at);
-      check(at.row == cursor->y && at.col == cursor->x);
-    }
-  }
-
- private:
-  static int settermprop(VTermProp prop, VTermValue* value, void* self) {
-    if (prop == VTERM_PROP_CURSORVISIBLE) {
-      static_cast<EmulatedScreen*>(self)->cursor_visible_ = value->boolean != 0;
-    }
-    return 1;
-  }
-
-  static std::string symbol_of(const VTermScreenCell& cell) {
-    std::string out;
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      utf8::append(out, cell.chars[i]);
-    }
-    return out;
-  }
-
-  std::optional<tui::Color> rgb_of(VTermColor colour, bool foreground) const {
-    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
-      return std::nullopt;
-    }
-    vterm_screen_convert_color_to_rgb(screen_, &colour);
-    return tui::rgb(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
-  }
-
-  VTerm* vt_;
-  VTermScreen* screen_;
-  VTermScreenCallbacks callbacks_{};
-  tui::Size size_{1, 1};
-  bool cursor_visible_ = true;
+  virtual void resize(tui::Size size) = 0;
+  virtual std::vector<test::Look> looks() const = 0;
+  virtual std::optional<tui::Position> cursor() const = 0;
 };
 
-// One frame from the choices: a few texts at places and styles, perhaps a cursor.
-void render(Choices& choices, tui::Frame& frame) {
-  const tui::Rect area = frame.area();
+class VtermScreen final : public Screen {
+ public:
+  void resize(tui::Size size) override { screen_.resize(size); }
+  Result<tui::Size> size() override { return screen_.size(); }
+  Status write(std::string_view bytes) override { return screen_.write(bytes); }
+  Status flush() override { return screen_.flush(); }
+  std::vector<test::Look> looks() const override { return screen_.looks(); }
+  std::optional<tui::Position> cursor() const override { return screen_.cursor(); }
+
+ private:
+  test::EmulatedScreen screen_;
+};
+
+// The in-memory test screen, at the program's widths or at an older table's.
+class TableScreen final : public Screen {
+ public:
+  explicit TableScreen(bool older_table) {
+    if (older_table) screen_.draw_by_older_table();
+  }
+  void resize(tui::Size size) override { screen_.resize(size.width, size.height); }
+  Result<tui::Size> size() override { return screen_.size(); }
+  Status write(std::string_view bytes) override {
+    screen_.take_written();
+    return screen_.write(bytes);
+  }
+  Status flush() override { return screen_.flush(); }
+  std::vector<test::Look> looks() const override { return test::looks_of(screen_.buffer()); }
+  std::optional<tui::Position> cursor() const override { return screen_.cursor(); }
+
+ private:
+  tui::TestBackend screen_{1, 1};
+};
+
+enum class Kind { Emulated, ProgramWidths, OlderTable };
+
+std::unique_ptr<Screen> make_screen(Kind kind) {
+  if (kind == Kind::Emulated) return std::make_unique<VtermScreen>();
+  return std::make_unique<TableScreen>(kind == Kind::OlderTable);
+}
+
+// One frame: its cells, its cursor, and whether a piece terminals disagree on is in it.
+struct Scene {
+  tui::Buffer cells;
+  std::optional<tui::Position> cursor;
+  bool tricky = false;
+};
+
+// A few texts at places and styles over `scene`, perhaps a cursor.
+void add_texts(Choices& choices, Scene& scene) {
+  const tui::Rect area = scene.cells.area();
   const unsigned texts = choices.next(8);
   for (unsigned t = 0; t < texts && !area.is_empty(); ++t) {
     const tui::Position at{static_cast<std::uint16_t>(choices.next(area.width)),
@@ -154,36 +135,98 @@ void render(Choices& choices, tui::Frame& frame) {
     style.modifiers = static_cast<tui::Modifier>(choices.next(8));
     std::string text;
     const unsigned pieces = choices.next(12);
-    for (unsigned p = 0; p < pieces; ++p) text += PIECES[choices.next(PIECES.size())];
-    frame.buffer().set_string(at, text, style, static_cast<std::uint16_t>(choices.next(40)));
+    for (unsigned p = 0; p < pieces; ++p) {
+      const unsigned pick = choices.next(AGREED_PIECES.size() + TRICKY_PIECES.size());
+      if (pick < AGREED_PIECES.size()) {
+        text += AGREED_PIECES[pick];
+      } else {
+        text += TRICKY_PIECES[pick - AGREED_PIECES.size()];
+        scene.tricky = true;
+      }
+    }
+    scene.cells.set_string(at, text, style, static_cast<std::uint16_t>(choices.next(40)));
   }
+  scene.cursor.reset();
   if (choices.next(2) == 1 && !area.is_empty()) {
-    frame.set_cursor_position({static_cast<std::uint16_t>(choices.next(area.width)),
-                               static_cast<std::uint16_t>(choices.next(area.height))});
+    scene.cursor = tui::Position{static_cast<std::uint16_t>(choices.next(area.width)),
+                                 static_cast<std::uint16_t>(choices.next(area.height))};
   }
+}
+
+// Moves the rows of a band of the scene up or down by a few rows, as a scrolling view
+// does; the rows coming in are blank.
+void scroll(Choices& choices, Scene& scene) {
+  const tui::Rect area = scene.cells.area();
+  const int top = static_cast<int>(choices.next(area.height));
+  const int bottom =
+      top + 1 + static_cast<int>(choices.next(static_cast<unsigned>(area.height - top)));
+  const int by = static_cast<int>(choices.next(7)) - 3;
+  const tui::Buffer before = scene.cells;
+  for (int y = top; y < bottom; ++y) {
+    const int from = y + by;
+    for (std::uint16_t x = 0; x < area.width; ++x) {
+      const tui::Position p{x, static_cast<std::uint16_t>(y)};
+      *scene.cells.cell(p) = from >= top && from < bottom
+                                 ? *before.cell({x, static_cast<std::uint16_t>(from)})
+                                 : tui::Cell{};
+    }
+  }
+}
+
+// Draws `scene` through `terminal`.
+void draw(tui::Terminal& terminal, const Scene& scene) {
+  check(terminal
+            .draw([&](tui::Frame& f) {
+              f.buffer() = scene.cells;
+              if (scene.cursor) f.set_cursor_position(*scene.cursor);
+            })
+            .has_value());
 }
 
 }  // namespace
 
-// Whatever frames and sizes follow each other, the emulated screen shows exactly the
-// cells the terminal last drew.
+// Whatever frames, scrolls and sizes follow each other, a screen drawn frame by frame
+// looks exactly as a fresh screen given only the last frame, on libvterm, on a screen
+// counting as the program does and on one with an older width table. Where the frame
+// holds only pieces every emulator lays out alike, libvterm shows exactly its cells.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Choices choices(std::string_view(reinterpret_cast<const char*>(data), size));
-  EmulatedScreen screen;
-  tui::Terminal terminal(screen);
+  const std::array<Kind, 3> kinds = {Kind::Emulated, Kind::ProgramWidths, Kind::OlderTable};
+  std::vector<std::unique_ptr<Screen>> screens;
+  std::vector<std::unique_ptr<tui::Terminal>> terminals;
+  for (const Kind kind : kinds) {
+    screens.push_back(make_screen(kind));
+    terminals.push_back(std::make_unique<tui::Terminal>(*screens.back()));
+  }
+  Scene scene;
   for (int frame = 0; frame < 16 && !choices.done(); ++frame) {
-    if (frame == 0 || choices.next(4) == 0) {
-      screen.resize({static_cast<std::uint16_t>(1 + choices.next(30)),
-                     static_cast<std::uint16_t>(1 + choices.next(10))});
+    const unsigned step = frame == 0 ? 0 : choices.next(8);
+    if (step == 0) {
+      const tui::Size area{static_cast<std::uint16_t>(1 + choices.next(30)),
+                           static_cast<std::uint16_t>(1 + choices.next(10))};
+      // A terminal whose size stays the same keeps what it shows.
+      if (tui::Rect{0, 0, area.width, area.height} != scene.cells.area()) {
+        for (const auto& screen : screens) screen->resize(area);
+      }
+      scene.cells.resize({0, 0, area.width, area.height});
+      scene.tricky = false;
+    } else if (step == 1) {
+      scene.cells.reset();
+      scene.tricky = false;
+    } else if (step <= 4) {
+      scroll(choices, scene);
     }
-    std::optional<tui::Position> cursor;
-    check(terminal
-              .draw([&](tui::Frame& f) {
-                render(choices, f);
-                cursor = f.cursor_position();
-              })
-              .has_value());
-    screen.expect_shows(terminal.last_buffer(), cursor);
+    add_texts(choices, scene);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      draw(*terminals[k], scene);
+      const std::unique_ptr<Screen> fresh_screen = make_screen(kinds[k]);
+      fresh_screen->resize({scene.cells.area().width, scene.cells.area().height});
+      tui::Terminal fresh(*fresh_screen);
+      draw(fresh, scene);
+      check(screens[k]->looks() == fresh_screen->looks());
+      check(screens[k]->cursor() == scene.cursor);
+    }
+    if (!scene.tricky) check(screens.front()->looks() == test::looks_of(scene.cells));
   }
   return 0;
 }

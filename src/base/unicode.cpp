@@ -35,14 +35,18 @@ Category category(char32_t c) {
   // clang-format on
 }
 
+namespace {
+constexpr char32_t SOFT_HYPHEN = 0x00AD;
+}  // namespace
+
 bool is_white_space(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE) != 0;
 }
 
 int char_width(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return 1;
-  // A format character, yet every terminal gives the soft hyphen a cell of its own.
-  if (c == 0xAD) return 1;
+  // A format character, yet every terminal and wcwidth give the soft hyphen a cell.
+  if (c == SOFT_HYPHEN) return 1;
   const auto cp = static_cast<UChar32>(c);
   const auto east_asian =
       static_cast<UEastAsianWidth>(u_getIntPropertyValue(cp, UCHAR_EAST_ASIAN_WIDTH));

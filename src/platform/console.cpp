@@ -31,6 +31,8 @@ const char* failure_text(ConsoleStep step, bool on) {
       return on ? "Failed to enable mouse capture" : "Failed to disable mouse capture";
     case ConsoleStep::CursorHidden:
       return on ? "Failed to hide the cursor" : "Failed to show the cursor";
+    case ConsoleStep::AutowrapOff:
+      return on ? "Failed to disable autowrap" : "Failed to enable autowrap";
   }
   return "";
 }
@@ -108,6 +110,14 @@ Status show_cursor() {
 
 Status hide_cursor() {
   return switch_to(ConsoleStep::CursorHidden, true);
+}
+
+Status disable_autowrap() {
+  return switch_to(ConsoleStep::AutowrapOff, true);
+}
+
+Status enable_autowrap() {
+  return switch_to(ConsoleStep::AutowrapOff, false);
 }
 
 Status restore_console() {

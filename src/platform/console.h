@@ -55,10 +55,18 @@ Status show_cursor();
 // Hides the cursor (ESC[?25l).
 Status hide_cursor();
 
+// Switches autowrap off (ESC[?7l): a glyph the terminal draws wider than the program
+// counts, cut at the right edge, is clipped there instead of running onto the next row
+// or scrolling the screen.
+Status disable_autowrap();
+
+// Switches autowrap back on (ESC[?7h).
+Status enable_autowrap();
+
 // Switches off everything the functions above have switched on, the last one first:
-// the cursor shown, mouse capture off, the normal screen back, raw mode off. Every step
-// is tried even after one fails, so a broken output still gets the input's settings
-// back; the first failure is returned.
+// autowrap on, the cursor shown, mouse capture off, the normal screen back, raw mode off. Every
+// step is tried even after one fails, so a broken output still gets the input's settings back; the
+// first failure is returned.
 Status restore_console();
 
 // True once after the program has continued from a stop (the console is taken again
@@ -81,6 +89,8 @@ inline constexpr std::string_view ENABLE_MOUSE_CAPTURE = "\x1b[?1000h\x1b[?1002h
 inline constexpr std::string_view DISABLE_MOUSE_CAPTURE = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 inline constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
 inline constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
+inline constexpr std::string_view DISABLE_AUTOWRAP = "\x1b[?7l";
+inline constexpr std::string_view ENABLE_AUTOWRAP = "\x1b[?7h";
 }  // namespace sequence
 
 }  // namespace inkra::platform

@@ -9,8 +9,8 @@ ConsoleGuard::~ConsoleGuard() {
 }
 
 Status ConsoleGuard::enter_full_screen() {
-  for (const auto step :
-       {enable_raw_mode, enter_alternate_screen, enable_mouse_capture, hide_cursor}) {
+  for (const auto step : {enable_raw_mode, enter_alternate_screen, enable_mouse_capture,
+                          hide_cursor, disable_autowrap}) {
     if (auto done = step(); !done) {
       // The step's own failure is the one to report; the undo does all it can.
       (void)restore_console();

@@ -16,9 +16,9 @@ class ConsoleGuard {
   // Gives back whatever is still on, dropping any failure.
   ~ConsoleGuard();
 
-  // Switches on raw mode, the alternate screen, mouse capture and a hidden cursor, in
-  // this order. When a step fails, the steps already done are undone, the last first,
-  // and the failed step's error is returned.
+  // Switches on raw mode, the alternate screen, mouse capture, a hidden cursor and
+  // autowrap off, in this order. When a step fails, the steps already done are undone, the last
+  // first, and the failed step's error is returned.
   Status enter_full_screen();
 
   // Gives the console back as `restore_console` does; the first failure.

@@ -16,10 +16,10 @@ namespace inkra::platform::detail {
 static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free atomics");
 
 // The switches of full-screen mode, in the order a full-screen run turns them on.
-enum class ConsoleStep : int { RawMode, AlternateScreen, MouseCapture, CursorHidden };
-inline constexpr std::array<ConsoleStep, 4> CONSOLE_STEPS = {
+enum class ConsoleStep : int { RawMode, AlternateScreen, MouseCapture, CursorHidden, AutowrapOff };
+inline constexpr std::array<ConsoleStep, 5> CONSOLE_STEPS = {
     ConsoleStep::RawMode, ConsoleStep::AlternateScreen, ConsoleStep::MouseCapture,
-    ConsoleStep::CursorHidden};
+    ConsoleStep::CursorHidden, ConsoleStep::AutowrapOff};
 
 // A set of steps, one bit each.
 using StepSet = unsigned;

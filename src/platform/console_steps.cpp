@@ -25,6 +25,8 @@ std::string_view sequence_of(ConsoleStep step, bool on) {
       return on ? sequence::ENABLE_MOUSE_CAPTURE : sequence::DISABLE_MOUSE_CAPTURE;
     case ConsoleStep::CursorHidden:
       return on ? sequence::HIDE_CURSOR : sequence::SHOW_CURSOR;
+    case ConsoleStep::AutowrapOff:
+      return on ? sequence::DISABLE_AUTOWRAP : sequence::ENABLE_AUTOWRAP;
     case ConsoleStep::RawMode:
       break;
   }

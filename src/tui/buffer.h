@@ -9,23 +9,27 @@
 #include "tui/rect.h"
 #include "tui/span.h"
 #include "tui/style.h"
+#include "tui/symbol.h"
 
 namespace inkra::tui {
 
 // One screen cell: the grapheme shown there and its style. The second cell of a wide
 // character is a continuation, with an empty symbol; the terminal fills it when it
-// prints the character in the cell before. A symbol never holds a control character.
+// prints the character in the cell before. A symbol never holds a control character
+// and never ends in a joiner.
 struct Cell {
-  std::string symbol = " ";
+  Symbol symbol = " ";
   Style style = {};
 
   // True when this cell is the second half of the wide character to its left.
   bool is_continuation() const { return symbol.empty(); }
   // Makes the cell a blank without style.
   void reset() {
-    symbol.assign(1, ' ');
+    set_ascii(' ');
     style = {};
   }
+  // Makes the symbol the one printable ASCII character `c`.
+  void set_ascii(char c) { symbol.set_byte(c); }
 
   bool operator==(const Cell&) const = default;
 };
@@ -34,6 +38,11 @@ struct Cell {
 // endless marks costs no more than one ordinary cell. The longest emoji sequences (a
 // couple with two skin tones) take 35 bytes.
 inline constexpr std::size_t MAX_SYMBOL_BYTES = 64;
+
+// `symbol` without the joiners (U+200D) at its end. A terminal keeps a joiner that ends
+// what it printed and joins the next character it prints onto that cell, wherever that
+// lands, so no cell's bytes may end in one.
+std::string_view without_trailing_joiners(std::string_view symbol);
 
 // A grid of cells covering `area()`; every write outside the area is ignored.
 class Buffer {
@@ -45,8 +54,8 @@ class Buffer {
   // The rectangle the buffer covers.
   const Rect& area() const { return area_; }
   // The cell at (x, y), or nullptr when that lies outside the area.
-  const Cell* cell(Position p) const;
-  Cell* cell(Position p);
+  const Cell* cell(Position p) const { return area_.contains(p) ? &cells_[index_of(p)] : nullptr; }
+  Cell* cell(Position p) { return area_.contains(p) ? &cells_[index_of(p)] : nullptr; }
   // All cells, row by row from the area's top left.
   const std::vector<Cell>& cells() const { return cells_; }
 
@@ -74,7 +83,11 @@ class Buffer {
   std::uint16_t set_line(Position p, const Line& line, std::uint16_t max_width);
 
  private:
-  std::size_t index_of(Position p) const;
+  std::size_t index_of(Position p) const {
+    return static_cast<std::size_t>(p.y - area_.y) *
+               static_cast<std::size_t>(area_.right() - area_.x) +
+           static_cast<std::size_t>(p.x - area_.x);
+  }
 
   Rect area_;
   std::vector<Cell> cells_;

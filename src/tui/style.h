@@ -34,10 +34,24 @@ struct Style {
   // This style with `over` laid on top: the colours `over` sets replace these, its
   // modifiers are added, and what it leaves unset stays.
   constexpr Style patch(const Style& over) const {
-    return {over.fg ? over.fg : fg, over.bg ? over.bg : bg, modifiers | over.modifiers};
+    Style laid = *this;
+    laid.lay(over);
+    return laid;
+  }
+  // Lays `over` on this style in place, as `patch` does: a cell's style changes field by
+  // field, with no whole new style built and copied in.
+  constexpr void lay(const Style& over) {
+    if (over.fg) fg = over.fg;
+    if (over.bg) bg = over.bg;
+    modifiers = modifiers | over.modifiers;
   }
 
   bool operator==(const Style&) const = default;
 };
+
+// A colour and whether it is set, in one number, for comparing and hashing cells fast.
+constexpr std::uint32_t colour_key(const std::optional<Color>& c) {
+  return c ? 0x1000000u | static_cast<std::uint32_t>(c->r << 16 | c->g << 8 | c->b) : 0;
+}
 
 }  // namespace inkra::tui

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "tui/backend.h"
@@ -20,6 +21,8 @@ inline constexpr std::uint32_t MAX_SCREEN_CELLS = 1u << 22;
 
 // Draws frames to a backend by difference: it keeps the cells last sent and writes
 // only the cells that changed, with as few cursor moves and colour changes as it can.
+// Where a band of rows moved up or down, as in a scrolling view, it has the terminal
+// move them and draws only the rows that came in.
 class Terminal {
  public:
   // A terminal drawing to `backend`, which must outlive it.
@@ -54,6 +57,10 @@ class Terminal {
   Style pen_;
   std::optional<CursorState> cursor_;
   std::string output_;
+  // Working space of a draw: which rows changed, and the rows' hashes of both frames.
+  std::vector<char> changed_rows_;
+  std::vector<std::uint64_t> previous_hashes_;
+  std::vector<std::uint64_t> current_hashes_;
 };
 
 }  // namespace inkra::tui

@@ -42,7 +42,7 @@ TEST(Unicode, DisplayWidth) {
       {"\xE4\xB8\xAD\xE6\x96\x87", 4},              // 中文
       {"e\xCC\x81", 1},                             // e + combining acute
       {"a\xE2\x80\x8B" "b", 2},                     // zero-width space is a format char
-      {"a\xC2\xAD" "b", 3},                         // but a soft hyphen takes a cell
+      {"S\xC2\xAD" "T", 3},                         // but terminals give a soft hyphen a cell
       {"\xF0\x9F\x98\x80", 2},                      // emoji, wide
   };
   // clang-format on
@@ -102,6 +102,7 @@ TEST(Unicode, GlyphHoldsTheCharacterAndEverythingJoiningIt) {
       {"ZWJ sequence", family, family.size(), 2},
       {"flag pair, then a lone indicator", "\U0001F1EB\U0001F1F7\U0001F1E9", 8, 2},
       {"marks with nothing before them", "\u0301\u0302a", 4, 0},
+      {"soft hyphen stands alone", "S\u00ADT", 1, 1},
       {"control", "\x1b\u0301", 1, 1},
       {"invalid byte", "\xFF\u0301", 1, 1},
   };

@@ -107,6 +107,8 @@ TEST_F(ConsoleTest, SwitchesWriteTheirSequences) {
       {"mouse capture off", disable_mouse_capture, "\x1b[?1006l\x1b[?1002l\x1b[?1000l"},
       {"hide cursor", hide_cursor, "\x1b[?25l"},
       {"show cursor", show_cursor, "\x1b[?25h"},
+      {"autowrap off", disable_autowrap, "\x1b[?7l"},
+      {"autowrap on", enable_autowrap, "\x1b[?7h"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(c.run()) << c.name;
@@ -133,10 +135,12 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 
 // What a full-screen start writes, and what giving the console back writes: the steps
 // undone in reverse.
-const std::string FULL_SCREEN = concat(
-    {sequence::ENTER_ALTERNATE_SCREEN, sequence::ENABLE_MOUSE_CAPTURE, sequence::HIDE_CURSOR});
-const std::string RESTORE = concat(
-    {sequence::SHOW_CURSOR, sequence::DISABLE_MOUSE_CAPTURE, sequence::LEAVE_ALTERNATE_SCREEN});
+const std::string FULL_SCREEN =
+    concat({sequence::ENTER_ALTERNATE_SCREEN, sequence::ENABLE_MOUSE_CAPTURE, sequence::HIDE_CURSOR,
+            sequence::DISABLE_AUTOWRAP});
+const std::string RESTORE =
+    concat({sequence::ENABLE_AUTOWRAP, sequence::SHOW_CURSOR, sequence::DISABLE_MOUSE_CAPTURE,
+            sequence::LEAVE_ALTERNATE_SCREEN});
 
 volatile int stack_depth_limit = 1 << 30;
 
@@ -356,6 +360,8 @@ TEST_F(ConsoleFailureTest, EachStepReportsWhatFailedWithTheSystemsReason) {
       {disable_mouse_capture, "Failed to disable mouse capture", EBADF},
       {show_cursor, "Failed to show the cursor", EBADF},
       {hide_cursor, "Failed to hide the cursor", EBADF},
+      {disable_autowrap, "Failed to disable autowrap", EBADF},
+      {enable_autowrap, "Failed to enable autowrap", EBADF},
       {[] { return write_console("x"); }, "Failed to write to the console", EBADF},
       {[] { return console_size().map([](ConsoleSize) {}); }, "Failed to read the console size",
        ENOTTY},

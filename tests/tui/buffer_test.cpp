@@ -149,6 +149,13 @@ TEST(Buffer, ZeroWidthCharactersJoinThePreviousCell) {
   EXPECT_EQ(buffer.cell({0, 0})->symbol, "e\u0301");
   EXPECT_EQ(buffer.cell({1, 0})->symbol, "x\u200D\u0302");
   EXPECT_EQ(buffer.cell({2, 0})->symbol, "y");
+  // A joiner that nothing follows in the row is dropped: terminals would join the next
+  // character they print, wherever, onto its cell.
+  for (const Line& ending : {Line("\U0001F468\u200D"), Line({Span("a\u200D"), Span("\u200D")})}) {
+    Buffer row({0, 0, 4, 1});
+    row.set_line({0, 0}, ending, 4);
+    EXPECT_FALSE(row.cell({0, 0})->symbol.ends_with("\u200D")) << row.cell({0, 0})->symbol;
+  }
 }
 
 TEST(Buffer, EmojiSequenceTakesOneCellAndItsContinuation) {

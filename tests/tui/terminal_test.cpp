@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "base/unicode.h"
 #include "support/buffer_assertions.h"
 #include "tui/block.h"
+#include "tui/display_width.h"
 #include "tui/paragraph.h"
 #include "tui/test_backend.h"
 
@@ -80,7 +82,9 @@ TEST_F(TerminalTest, MovesOnlyWhereTheNextChangeDoesNotFollowTheLast) {
               frame.buffer().set_string({5, 0}, "世c", {}, 10);
               frame.buffer().set_string({0, 1}, "d", {}, 10);
             }),
-            "\x1b[1;1Hab\x1b[1;6H世\x1b[1;8Hc\x1b[2;1Hd");
+            // A glyph past ASCII goes over blanks, so a terminal painting it nowhere
+            // shows no old text.
+            "\x1b[1;1Hab\x1b[1;6H  \b\b世\x1b[1;8Hc\x1b[2;1Hd");
 }
 
 TEST_F(TerminalTest, RowLandsInItsColumnsWhateverWidthTheTerminalGivesAGlyph) {
@@ -121,7 +125,7 @@ TEST_F(TerminalTest, RowLandsInItsColumnsWhateverWidthTheTerminalGivesAGlyph) {
     for (std::uint16_t y = 0; y < 2; ++y) {
       for (std::uint16_t x = 0; x < 24; ++x) {
         const Cell& drawn = *term.last_buffer().cell({x, y});
-        const std::string& shown = screen.buffer().cell({x, y})->symbol;
+        const Symbol& shown = screen.buffer().cell({x, y})->symbol;
         if (drawn.symbol.size() == 1) {
           EXPECT_EQ(shown, drawn.symbol) << "column " << x << " row " << y;
         } else if (drawn.is_continuation()) {
@@ -130,6 +134,88 @@ TEST_F(TerminalTest, RowLandsInItsColumnsWhateverWidthTheTerminalGivesAGlyph) {
       }
     }
   }
+}
+
+// Pieces terminals disagree on, each drawn over other text, restyled, cut at the right
+// edge and drawn over again: whatever width a terminal gives them, the screen after
+// every frame is the screen a fresh draw of that frame gives.
+TEST(TerminalPieces, IncrementalFramesShowWhatAFreshDrawShows) {
+  struct Piece {
+    const char* name;
+    std::string text;
+  };
+  const Piece pieces[] = {
+      {"emoji newer than a table", "\U0001FAE8"},
+      {"line separator", "Line\u2028separator"},
+      {"decomposed Hangul", "\u1100\u1161\u11A8"},
+      {"soft hyphen", "S\u00ADT end"},
+      {"dangling joiner", "\U0001F468\u200D "},
+      {"Malayalam chillu", "\u0D28\u0D4D\u200D"},
+      {"skin-tone pair", "\U0001F44D\U0001F3FD"},
+      {"flag and a lone indicator", "\U0001F1EB\U0001F1F7\U0001F1E9"},
+      {"keycap", "1\uFE0F\u20E3"},
+      {"VS16", "\u2764\uFE0F"},
+      {"family", "\U0001F469\u200D\U0001F469\u200D\U0001F467"},
+      {"combining mark", "e\u0301"},
+  };
+  constexpr std::uint16_t WIDTH = 24;
+  const auto frame = [](int k, const std::string& piece) {
+    return [k, piece](Frame& f) {
+      Buffer& b = f.buffer();
+      if (k % 3 == 0) {
+        b.set_string({0, 0}, "Hello world, hello again", {}, WIDTH);
+        b.set_string({0, 1}, "abcdefghijklmnopqrstuvwx", {.fg = RED}, WIDTH);
+        b.set_string({0, 2}, "status o draft 0123456789", {.bg = BG}, WIDTH);
+        return;
+      }
+      b.set_string({0, 0}, "> " + piece + " Shaking face", {}, WIDTH);
+      b.set_string({3, 1}, piece, {.fg = RED}, WIDTH);
+      // The next frame restyles the piece's first glyph only, as a cursor moving onto it.
+      if (k % 3 == 2) {
+        const auto first = static_cast<std::uint16_t>(unicode::next_glyph(piece, 0).width);
+        b.set_style({3, 1, first, 1}, {.modifiers = Modifier::Reversed});
+      }
+      b.set_string({static_cast<std::uint16_t>(3 + display_width(piece)), 1}, "xy", {.fg = RED},
+                   WIDTH);
+      const auto edge = static_cast<std::uint16_t>(WIDTH - display_width(piece));
+      b.set_string({0, 2}, k == 1 ? "status o draft" : "status * draft", {}, WIDTH);
+      b.set_string({edge, 2}, piece, {.bg = BG}, WIDTH);
+    };
+  };
+  for (const bool older_table : {false, true}) {
+    for (const Piece& piece : pieces) {
+      SCOPED_TRACE(std::string(piece.name) + (older_table ? ", older table" : ", program widths"));
+      TestBackend screen(WIDTH, 3);
+      if (older_table) screen.draw_by_older_table();
+      Terminal term(screen);
+      for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        ASSERT_TRUE(term.draw(frame(k, piece.text)));
+        TestBackend fresh_screen(WIDTH, 3);
+        if (older_table) fresh_screen.draw_by_older_table();
+        Terminal fresh(fresh_screen);
+        ASSERT_TRUE(fresh.draw(frame(k, piece.text)));
+        EXPECT_EQ(test::buffer_lines(screen.buffer()), test::buffer_lines(fresh_screen.buffer()));
+        EXPECT_TRUE(screen.buffer().cells() == fresh_screen.buffer().cells());
+        // A terminal counting as the program does shows the frame itself, but at the
+        // right edge, where a glyph loses the characters that would not fit one by one.
+        if (!older_table) {
+          const Rect away_from_the_edge{0, 0, WIDTH, 2};
+          EXPECT_EQ(test::area_lines(screen.buffer(), away_from_the_edge),
+                    test::area_lines(term.last_buffer(), away_from_the_edge));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TerminalTest, SymbolEndingInAJoinerPutInACellByHandJoinsNothing) {
+  draw([](Frame& frame) {
+    frame.buffer().cell({0, 0})->symbol = "\U0001F468\u200D";
+    frame.buffer().cell({1, 0})->symbol.clear();
+    frame.buffer().set_string({5, 1}, "ok", {}, 2);
+  });
+  expect_lines(backend.buffer(), {"\U0001F468        ", "     ok   ", "          "});
 }
 
 TEST_F(TerminalTest, ChangesAttributesWithTheFewestCodes) {
@@ -149,11 +235,20 @@ TEST_F(TerminalTest, ChangesAttributesWithTheFewestCodes) {
        {.fg = RED},
        {.fg = RED, .modifiers = Modifier::Italic | Modifier::Reversed},
        "\x1b[3;7m"},
-      {"removed modifier",
-       {.fg = RED, .modifiers = Modifier::Bold},
-       {.fg = RED},
-       "\x1b[0;38;2;247;118;142m"},
-      {"removed foreground", {.fg = RED, .bg = BG}, {.bg = BG}, "\x1b[0;48;2;22;22;30m"},
+      {"removed modifier", {.fg = RED, .modifiers = Modifier::Bold}, {.fg = RED}, "\x1b[22m"},
+      {"removed reverse, colours kept",
+       {.fg = RED, .bg = BG, .modifiers = Modifier::Reversed | Modifier::Italic},
+       {.fg = RED, .bg = BG, .modifiers = Modifier::Italic},
+       "\x1b[27m"},
+      {"removed foreground", {.fg = RED, .bg = BG}, {.bg = BG}, "\x1b[39m"},
+      {"removed background, another foreground",
+       {.fg = RED, .bg = BG},
+       {.fg = BLUE},
+       "\x1b[0;38;2;122;162;247m"},
+      {"reset shorter than the off codes",
+       {.fg = RED, .bg = BG, .modifiers = Modifier::Bold | Modifier::Italic},
+       {.modifiers = Modifier::Reversed},
+       "\x1b[0;7m"},
       {"everything removed", {.bg = BG, .modifiers = Modifier::Bold}, {}, "\x1b[0m"},
   };
   for (const Case& c : cases) {
@@ -275,7 +370,7 @@ TEST_F(TerminalTest, NoControlCharacterOfACellReachesTheTerminal) {
     // Even a symbol put into a cell by hand is cleaned on the way out.
     frame.buffer().cell({0, 1})->symbol = "\x1b\u009B";
   });
-  EXPECT_EQ(bytes, std::string(CLEAR) + "\x1b[1;1H\uFFFD\x1b[1;2H[31m\x1b[2;1H\uFFFD\uFFFD" +
+  EXPECT_EQ(bytes, std::string(CLEAR) + "\x1b[1;1H \b\uFFFD\x1b[1;2H[31m\x1b[2;1H \b\uFFFD\uFFFD" +
                        // The two replacements take a cell more than the buffer gave them.
                        "\x1b[2;2H " + std::string(HIDE));
 }

@@ -293,15 +293,17 @@ TEST(ColumnIndex, DrawingAfterRandomEditsMatchesALayoutFromTheLineStart) {
     area.input(keys[random() % keys.size()]);
     tui::Buffer buffer(tui::Rect{0, 0, WIDTH, HEIGHT});
     area.render(buffer.area(), buffer);
-    std::vector<std::string> expected;
-    for (std::size_t row = area.scroll().top_row; row < area.scroll().top_row + HEIGHT; ++row) {
-      expected.push_back(
-          row < area.lines().size()
-              ? layout_line(area.lines()[row], {}, area.scroll().left_column, WIDTH, TAB_WIDTH)
-                    .cells
-              : std::string(WIDTH, ' '));
+    // The layout from the line start, put in cells as the buffer puts any text.
+    tui::Buffer expected(buffer.area());
+    for (std::uint16_t y = 0; y < HEIGHT; ++y) {
+      const std::size_t row = area.scroll().top_row + y;
+      if (row >= area.lines().size()) break;
+      expected.set_string(
+          {0, y},
+          layout_line(area.lines()[row], {}, area.scroll().left_column, WIDTH, TAB_WIDTH).cells, {},
+          WIDTH);
     }
-    ASSERT_EQ(test::buffer_lines(buffer), expected) << "step " << step;
+    ASSERT_EQ(test::buffer_lines(buffer), test::buffer_lines(expected)) << "step " << step;
     const std::string& cursor_line = area.lines()[area.cursor().row];
     const std::size_t cursor_cells = walked_glyph_start(cursor_line, area.cursor().column).cells;
     ASSERT_EQ(buffer

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <system_error>
+#include <utility>
+
+#include "platform/console_signals.h"
 
 namespace inkra::app {
 
@@ -44,11 +46,11 @@ Runtime::Runtime() : shared_(std::make_shared<Shared>()) {}
 
 Result<std::unique_ptr<Runtime>> Runtime::create() {
   std::unique_ptr<Runtime> runtime(new Runtime());
-  try {
-    runtime->worker_ = std::thread([shared = runtime->shared_] { shared->work(); });
-  } catch (const std::system_error& e) {
-    return fail(e.what());
-  }
+  // Made before the console's handlers are armed, and running whatever a task does: the
+  // worker leaves the console's signals to the main thread and has its own signal stack.
+  auto worker = platform::start_background_thread([shared = runtime->shared_] { shared->work(); });
+  if (!worker) return tl::unexpected(std::move(worker.error()));
+  runtime->worker_ = std::move(*worker);
   return runtime;
 }
 

@@ -41,6 +41,8 @@ bool is_white_space(char32_t c) {
 
 int char_width(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return 1;
+  // A format character, yet every terminal gives the soft hyphen a cell of its own.
+  if (c == 0xAD) return 1;
   const auto cp = static_cast<UChar32>(c);
   const auto east_asian =
       static_cast<UEastAsianWidth>(u_getIntPropertyValue(cp, UCHAR_EAST_ASIAN_WIDTH));

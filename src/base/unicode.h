@@ -31,8 +31,8 @@ Category category(char32_t c);
 bool is_white_space(char32_t c);
 
 // Terminal cells of one character on its own: 2 for East Asian Wide and Fullwidth, 0
-// for nonspacing and enclosing marks and format characters, 1 for everything else
-// (ambiguous width included).
+// for nonspacing and enclosing marks and format characters but the soft hyphen, 1 for
+// everything else (ambiguous width included).
 int char_width(char32_t c);
 
 // One glyph of a text as a terminal draws it in one cell or two: a character with

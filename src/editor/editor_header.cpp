@@ -7,6 +7,7 @@
 #include "tui/block.h"
 #include "tui/display_width.h"
 #include "ui/palette.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
@@ -41,8 +42,10 @@ void push_title(std::vector<tui::Span>& spans, const std::string& title, std::ui
     spans.emplace_back("  (F1 to set title & tags)", on_bg(ui::MUTED));
     return;
   }
-  spans.emplace_back(header_title(title, ui::saturating_sub(width, HEADER_RESERVE)),
-                     on_bg(ui::FG, tui::Modifier::Bold));
+  // Cut by its own bytes, then made safe to draw: a line feed must not end the header.
+  spans.emplace_back(
+      ui::service_text(header_title(title, ui::saturating_sub(width, HEADER_RESERVE)), width),
+      on_bg(ui::FG, tui::Modifier::Bold));
 }
 
 }  // namespace

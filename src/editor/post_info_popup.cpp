@@ -14,6 +14,7 @@
 #include "tui/layout.h"
 #include "ui/palette.h"
 #include "ui/popup_rect.h"
+#include "ui/service_text.h"
 #include "ui/symbols.h"
 #include "ui/text_line.h"
 
@@ -41,12 +42,13 @@ void draw_field(tui::Frame& frame, tui::Rect part, const Field& field, bool focu
                                     static_cast<std::uint16_t>(part.y + 2), inner_width, 1}
                               .intersection(part);
   if (value.is_empty()) return;
+  const std::string shown = ui::service_text(field.text, inner_width);
   if (focused || !field.text.empty()) {
-    ui::draw_line(frame, value, tui::Line(tui::Span(field.text, {.fg = ui::FG})));
+    ui::draw_line(frame, value, tui::Line(tui::Span(shown, {.fg = ui::FG})));
   } else {
     ui::draw_line(frame, value, tui::Line(tui::Span(std::string(ui::NO_VALUE), {.fg = ui::MUTED})));
   }
-  const std::size_t text_width = tui::display_width(field.text);
+  const std::size_t text_width = tui::display_width(shown);
   if (focused && text_width < inner_width) {
     frame.set_cursor_position({static_cast<std::uint16_t>(value.x + text_width), value.y});
   }

@@ -1,3 +1,6 @@
+#include "platform/console_signals.h"
+
+#include <pthread.h>
 #include <signal.h>
 
 #include <array>
@@ -5,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <system_error>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/console_state.h"
@@ -20,11 +26,14 @@ constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGUSR1
 constexpr std::array CRASH_SIGNALS = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // A stack for the handlers, so that the restore still runs when the program's own stack
-// has overflowed.
+// has overflowed; every thread needs one of its own.
 constexpr std::size_t HANDLER_STACK_SIZE = 64 * 1024;
 alignas(16) char handler_stack[HANDLER_STACK_SIZE];
 
 bool armed = false;
+// The thread that armed the handlers, the one that switches the console: the only one
+// that handles the console signals.
+pthread_t handling_thread;
 std::terminate_handler previous_terminate = nullptr;
 
 // The steps a stop switched off, to switch on again when the program continues.
@@ -36,8 +45,28 @@ void note_console_resumed() {
   resumed = true;
 }
 
+// The signals that end, stop or continue the program, which the console's handlers take
+// one at a time on the handling thread.
+sigset_t console_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal_number : ENDING_SIGNALS) sigaddset(&set, signal_number);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
 // Only async-signal-safe calls in the handlers: write, tcsetattr, sigaction, sigprocmask,
-// raise, and lock-free atomics.
+// pthread_self, pthread_kill, raise, and lock-free atomics.
+
+// A console signal that reached another thread, one a library made and that kept the
+// signals open, goes on to the handling thread and waits there while a handler runs:
+// two handlers at once would each find the console half switched by the other.
+bool passed_to_handling_thread(int signal_number) {
+  if (pthread_equal(pthread_self(), handling_thread) != 0) return false;
+  pthread_kill(handling_thread, signal_number);
+  return true;
+}
 
 // Gives the console back, then lets the signal's default action end the program as it
 // would have without us: once the handler returns, the signal, blocked while it runs,
@@ -61,10 +90,15 @@ bool resume_console() {
   return true;
 }
 
+void end_by_signal(int signal_number) {
+  if (!passed_to_handling_thread(signal_number)) restore_and_reraise(signal_number);
+}
+
 bool install(int signal_number, void (*handler)(int), int flags);
 
 // Gives the console back and stops; when the program continues, takes it again.
 void suspend(int signal_number) {
+  if (passed_to_handling_thread(signal_number)) return;
   const int saved_errno = errno;
   suspended_steps |= undo_steps();
   signal(signal_number, SIG_DFL);
@@ -80,7 +114,8 @@ void suspend(int signal_number) {
 
 // Also after a stop nobody could catch (SIGSTOP), the shell may have changed the input's
 // settings and written over the screen: raw mode goes on again and the screen is redrawn.
-void continued(int) {
+void continued(int signal_number) {
+  if (passed_to_handling_thread(signal_number)) return;
   const int saved_errno = errno;
   if (!resume_console() && console_state.on[static_cast<std::size_t>(ConsoleStep::RawMode)]) {
     switch_step(ConsoleStep::RawMode, true);
@@ -94,10 +129,7 @@ bool install(int signal_number, void (*handler)(int), int flags) {
   action.sa_handler = handler;
   action.sa_flags = flags;
   // No console handler interrupts another: each sees the console as the other left it.
-  sigemptyset(&action.sa_mask);
-  for (const int other : ENDING_SIGNALS) sigaddset(&action.sa_mask, other);
-  sigaddset(&action.sa_mask, SIGTSTP);
-  sigaddset(&action.sa_mask, SIGCONT);
+  action.sa_mask = console_signals();
   return sigaction(signal_number, &action, nullptr) == 0;
 }
 
@@ -106,15 +138,36 @@ bool ignored(int signal_number) {
   return sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
 }
 
-void use_handler_stack() {
+// Makes `stack` the calling thread's signal stack; false when the thread keeps the one
+// someone else (a sanitizer) has set up already, or the system refuses.
+bool take_signal_stack(char* stack, std::size_t size) {
   stack_t current{};
-  // Keep a stack someone else (a sanitizer) has set up already.
-  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return false;
   stack_t ours{};
-  ours.ss_sp = handler_stack;
-  ours.ss_size = sizeof handler_stack;
-  sigaltstack(&ours, nullptr);
+  ours.ss_sp = stack;
+  ours.ss_size = size;
+  return sigaltstack(&ours, nullptr) == 0;
 }
+
+// A signal stack for the thread that makes it, given up before its memory is freed.
+class ThreadSignalStack {
+ public:
+  ThreadSignalStack()
+      : memory_(std::make_unique<char[]>(HANDLER_STACK_SIZE)),
+        taken_(take_signal_stack(memory_.get(), HANDLER_STACK_SIZE)) {}
+  ~ThreadSignalStack() {
+    if (!taken_) return;
+    stack_t off{};
+    off.ss_flags = SS_DISABLE;
+    sigaltstack(&off, nullptr);
+  }
+  ThreadSignalStack(const ThreadSignalStack&) = delete;
+  ThreadSignalStack& operator=(const ThreadSignalStack&) = delete;
+
+ private:
+  std::unique_ptr<char[]> memory_;
+  bool taken_;
+};
 
 [[noreturn]] void restore_and_terminate() {
   undo_steps();
@@ -126,7 +179,8 @@ void use_handler_stack() {
 
 Status arm_console_signal_restore() {
   if (armed) return {};
-  use_handler_stack();
+  take_signal_stack(handler_stack, sizeof handler_stack);
+  handling_thread = pthread_self();
   int failure = 0;
   const auto install_unless_ignored = [&](int signal_number, void (*handler)(int), int flags) {
     // A signal the program was started to ignore (nohup) stays ignored.
@@ -135,7 +189,7 @@ Status arm_console_signal_restore() {
     }
   };
   for (const int signal_number : ENDING_SIGNALS) {
-    install_unless_ignored(signal_number, restore_and_reraise, 0);
+    install_unless_ignored(signal_number, end_by_signal, 0);
   }
   for (const int signal_number : CRASH_SIGNALS) {
     // The flags are bits of an int field; SA_RESETHAND is its sign bit.
@@ -156,6 +210,25 @@ Status arm_console_signal_restore() {
 
 bool take_console_resumed() {
   return detail::resumed.exchange(false);
+}
+
+Result<std::thread> start_background_thread(std::function<void()> body) {
+  // A thread starts with the signal mask of the one that makes it, so the signals are
+  // never open in it, not even before its first instruction.
+  const sigset_t blocked = detail::console_signals();
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+  Result<std::thread> started;
+  try {
+    started = std::thread([body = std::move(body)] {
+      const detail::ThreadSignalStack stack;
+      body();
+    });
+  } catch (const std::system_error& e) {
+    started = fail("Failed to start a thread", Error(e.what()));
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return started;
 }
 
 }  // namespace inkra::platform

@@ -234,6 +234,10 @@ LinePlace EditBuffer::place_of(Cursor at) const {
   return columns_.at_column(at.row, lines_[at.row], at.column);
 }
 
+GlyphPlace EditBuffer::glyph_of(Cursor at) const {
+  return columns_.glyph_at(at.row, lines_[at.row], at.column);
+}
+
 MotionText EditBuffer::motion_text() const {
   return {lines_, [this](Cursor at) { return place_of(at); }};
 }

@@ -42,6 +42,9 @@ class EditBuffer {
 
   // The place of `at`, which must lie inside the text; costs the bytes near it only.
   LinePlace place_of(Cursor at) const;
+  // The glyph holding the character at `at`, which must lie inside the text (see
+  // ColumnIndex::glyph_at); costs the bytes near it only.
+  GlyphPlace glyph_of(Cursor at) const;
   // The place of the first character of line `row` drawn from display column `cells`
   // on (see ColumnIndex::at_cells); `row` must lie inside the text.
   LinePlace place_at_cells(std::size_t row, std::size_t cells) const;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/utf8.h"
-#include "textarea/line_columns.h"
 #include "textarea/line_layout.h"
 
 namespace inkra::textarea {
@@ -14,16 +12,13 @@ EditSettings edit_settings(const TextAreaOptions& options) {
   return {.tab_width = options.tab_width, .history_size = options.history_size};
 }
 
-// The cells the cursor covers: the character under it (a tab shows the cursor on its
-// first cell), or one blank cell after the end of the line.
-CursorCell cursor_cell(std::string_view line, Cursor cursor, LinePlace place,
-                       std::size_t tab_width) {
-  std::size_t width = 1;
-  if (place.byte < line.size()) {
-    const char32_t c = utf8::decode(line, place.byte).code_point;
-    if (c != U'\t') width = std::max<std::size_t>(cell_width(c, place.cells, tab_width), 1);
-  }
-  return {cursor.row, place.cells, width};
+// The cells the cursor covers: those of the glyph holding the character under it (a
+// tab shows the cursor on its first cell, a glyph of no width on the cell it starts),
+// or one blank cell after the end of the line.
+CursorCell cursor_cell(std::string_view line, std::size_t row, GlyphPlace glyph) {
+  const std::size_t cells = glyph.end.cells - glyph.start.cells;
+  const bool tab = glyph.start.byte < line.size() && line[glyph.start.byte] == '\t';
+  return {row, glyph.start.cells, tab ? 1 : std::max<std::size_t>(cells, 1)};
 }
 
 std::uint16_t narrow(std::size_t value) {
@@ -75,8 +70,7 @@ void TextArea::render(tui::Rect area, tui::Buffer& buffer) const {
   const std::vector<std::string>& lines = buffer_.lines();
   const Cursor cursor = buffer_.cursor();
   const std::size_t tab_width = options_.tab_width;
-  const CursorCell cell =
-      cursor_cell(lines[cursor.row], cursor, buffer_.place_of(cursor), tab_width);
+  const CursorCell cell = cursor_cell(lines[cursor.row], cursor.row, buffer_.glyph_of(cursor));
   viewport_ = {follow_cursor(viewport_.scroll, cell, area.height, area.width), area.height,
                area.width};
   const std::size_t left = viewport_.scroll.left_column;
@@ -101,13 +95,14 @@ void TextArea::render(tui::Rect area, tui::Buffer& buffer) const {
     if (row == cursor.row) buffer.set_style({area.x, y, area.width, 1}, options_.cursor_line_style);
     // Only the matches that reach into the row's characters: a long line may hold many.
     const std::vector<MatchSpan>& matches = matches_.matches(search_, row, lines[row]);
-    const std::size_t past_row = layout.first_column + layout.starts.size();
+    // A match covers every glyph it holds a character of; an empty one covers nothing.
     for (auto match = std::partition_point(
              matches.begin(), matches.end(),
-             [&](const MatchSpan& span) { return span.end < layout.first_column; });
-         match != matches.end() && match->begin < past_row; ++match) {
+             [&](const MatchSpan& span) { return span.end < layout.first_column(); });
+         match != matches.end() && match->begin < layout.past_column(); ++match) {
+      if (match->begin == match->end) continue;
       buffer.set_style(
-          visible(layout.start_of(match->begin, right), layout.start_of(match->end, right), y),
+          visible(layout.start_of(match->begin, right), layout.end_of(match->end, right), y),
           options_.search_match_style);
     }
   }

@@ -1,7 +1,9 @@
 #include "app/runtime.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -65,6 +67,22 @@ TEST(Runtime, ShutDownLeavesABlockedTaskBehindSafely) {
     // The left thread's last steps come after its task has given its result.
     std::this_thread::sleep_for(100ms);
   }
+}
+
+// The worker is made before the console's handlers are armed: it must leave the
+// console's signals to the main thread and have a signal stack of its own, which the
+// handlers run on when its stack overflows.
+TEST(Runtime, TasksRunWithTheConsoleSignalsBlockedAndASignalStackOfTheirOwn) {
+  auto runtime = make_runtime();
+  auto seen = runtime->spawn([] {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    stack_t stack{};
+    sigaltstack(nullptr, &stack);
+    return std::array{sigismember(&mask, SIGTERM) == 1, sigismember(&mask, SIGCONT) == 1,
+                      sigismember(&mask, SIGSEGV) == 1, (stack.ss_flags & SS_DISABLE) == 0};
+  });
+  EXPECT_EQ(seen.get(), (std::array{true, true, false, true}));
 }
 
 }  // namespace

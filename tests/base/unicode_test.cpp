@@ -42,6 +42,7 @@ TEST(Unicode, DisplayWidth) {
       {"\xE4\xB8\xAD\xE6\x96\x87", 4},              // 中文
       {"e\xCC\x81", 1},                             // e + combining acute
       {"a\xE2\x80\x8B" "b", 2},                     // zero-width space is a format char
+      {"a\xC2\xAD" "b", 3},                         // but a soft hyphen takes a cell
       {"\xF0\x9F\x98\x80", 2},                      // emoji, wide
   };
   // clang-format on

@@ -12,7 +12,6 @@ namespace inkra::e2e {
 namespace {
 
 constexpr std::string_view WELCOME = "Login with email";
-constexpr std::string_view ENTER_ALTERNATE_SCREEN = "\x1b[?1049h";
 
 class ConsoleRestore : public ProgramTest {
  protected:
@@ -36,29 +35,32 @@ class ConsoleRestore : public ProgramTest {
   }
 };
 
-TEST_F(ConsoleRestore, AFailedStartGivesBackWhatItHadSwitchedOn) {
+// An output that is no terminal is found before anything is switched on: a file or a
+// pipe gets no byte, and the terminal the program runs in is left as it was.
+TEST_F(ConsoleRestore, AStartIntoAnOutputThatIsNoTerminalFailsBeforeWritingAnything) {
   const struct {
     const char* name;
     StandardOutput output;
-    std::string_view error;
+    std::string_view cause;
   } cases[] = {
-      {"to a file", StandardOutput::File, "Error: Failed to read the console size"},
-      {"to a pipe", StandardOutput::Pipe, "Error: Failed to read the console size"},
-      {"closed", StandardOutput::Closed, "Error: Failed to enter the alternate screen"},
+      {"to a file", StandardOutput::File, "Inappropriate ioctl for device"},
+      {"to a pipe", StandardOutput::Pipe, "Inappropriate ioctl for device"},
+      {"closed", StandardOutput::Closed, "Bad file descriptor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto session = start(30, 100, c.output);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->wait_exit(), 1);
-    EXPECT_TRUE(session->wait_for_text(c.error)) << session->screen_text();
+    EXPECT_TRUE(session->wait_for_text("Error: Failed to read the console size"))
+        << session->screen_text();
+    EXPECT_TRUE(session->wait_for_text(c.cause)) << session->screen_text();
     expect_console_given_back(*session);
+    EXPECT_EQ(session->output().find('\x1b'), std::string::npos) << "nothing on the terminal";
     if (c.output == StandardOutput::Closed) continue;
-    // The screen switches went to the standard output, and so did their undoing.
     const std::string written =
         c.output == StandardOutput::File ? read_output_file() : session->piped_output();
-    EXPECT_NE(written.find(ENTER_ALTERNATE_SCREEN), std::string::npos);
-    EXPECT_EQ(modes_after(written), TerminalModes{});
+    EXPECT_EQ(written, "");
   }
 }
 

@@ -313,6 +313,12 @@ ScreenCell PtySession::cell(int row_index, int column) const {
   return out;
 }
 
+std::pair<int, int> PtySession::cursor_position() const {
+  VTermPos at{};
+  vterm_state_get_cursorpos(vterm_obtain_state(emulator_->vt), &at);
+  return {at.row, at.col};
+}
+
 std::optional<std::pair<int, int>> PtySession::find(std::string_view needle) const {
   int rows = 0;
   int columns = 0;

@@ -87,6 +87,8 @@ class PtySession {
   std::string row(int index) const;
   // One cell of the screen.
   ScreenCell cell(int row, int column) const;
+  // The row and column where the terminal's cursor stands, shown or not.
+  std::pair<int, int> cursor_position() const;
   // The row and column where `needle` first stands, or none.
   std::optional<std::pair<int, int>> find(std::string_view needle) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/utf8.h"
 #include "editor/editor_render.h"
 #include "support/buffer_assertions.h"
 #include "ui/palette.h"
@@ -119,6 +120,27 @@ TEST(PostInfo, FocusedFieldsShowTheirTextAndTheCursorWhenItFits) {
   const fixtures::Drawn empty = draw(app, 80, 24);
   EXPECT_EQ(empty.cursor, (tui::Position{20, 10}));
   EXPECT_EQ(empty.buffer.cell({20, 10})->symbol, " ");
+}
+
+// Texts from the service with line feeds stay on their one row, a feed shown as U+FFFD,
+// and the field's console cursor stands right after what the field shows.
+TEST(PostInfo, TextsWithLineFeedsStayOnTheirRow) {
+  state::App app = with_post_info(0);
+  app.post_title = "Line\nseparator";
+  app.post_excerpt = "An\nexcerpt";
+  app.post_tags = "a\nb, c";
+  const fixtures::Drawn drawn = draw(app, 80, 24);
+  EXPECT_EQ(test::row_text(drawn.buffer, 1),
+            "  I N K R A \u203A Line\uFFFDseparator" + std::string(44, ' ') + "\u25CB draft ");
+  const struct {
+    std::uint16_t row;
+    const char* shown;
+  } fields[] = {{6, "Line\uFFFDseparator"}, {14, "An\uFFFDexcerpt"}, {18, "a\uFFFDb, c"}};
+  for (const auto& field : fields) {
+    test::expect_lines(drawn.buffer, tui::Rect{20, field.row, 20, 1},
+                       {field.shown + std::string(20 - utf8::char_count(field.shown), ' ')});
+  }
+  EXPECT_EQ(drawn.cursor, (tui::Position{34, 6}));
 }
 
 TEST(Help, ListsTheShortcuts) {

@@ -18,8 +18,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/console_guard.h"
+#include "platform/console_signals.h"
 
 namespace inkra::platform {
 namespace {
@@ -205,6 +207,11 @@ TEST_F(ConsoleTest, EndingAndCrashingGiveTheConsoleBackFirst) {
       {"SIGILL", SIGILL, [] { raise(SIGILL); }},
       {"SIGABRT", SIGABRT, [] { raise(SIGABRT); }},
       {"stack overflow", SIGSEGV, [] { exhaust_stack(0); }},
+      {"stack overflow on a background thread", SIGSEGV,
+       [] {
+         auto thread = start_background_thread([] { exhaust_stack(0); });
+         if (thread) thread->join();
+       }},
       {"uncaught exception", SIGABRT, [] { std::thread([] { throw std::bad_alloc(); }).join(); }},
       // With the abort signal's handler out of the way, the termination handler alone
       // gives the console back.
@@ -244,6 +251,55 @@ TEST_F(ConsoleTest, EndingAndCrashingGiveTheConsoleBackFirst) {
     EXPECT_TRUE(written.starts_with(FULL_SCREEN));
     EXPECT_TRUE(written.ends_with(RESTORE));
   }
+}
+
+// A thread a library made keeps the signals open; one arriving there while the main
+// thread holds them off (as it does while a handler runs) must wait for the main thread,
+// not switch the console back under it.
+TEST_F(ConsoleTest, AConsoleSignalOnAnotherThreadWaitsForTheMainThread) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ConsoleGuard console;
+    if (!console.enter_full_screen()) _exit(2);
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, nullptr);
+    std::thread([&term] {
+      pthread_sigmask(SIG_UNBLOCK, &term, nullptr);
+      raise(SIGTERM);
+    }).join();
+    (void)write_console("still full screen");
+    pthread_sigmask(SIG_UNBLOCK, &term, nullptr);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(output(), FULL_SCREEN + "still full screen" + RESTORE);
+}
+
+TEST(BackgroundThread, LeavesTheConsoleSignalsToTheThreadThatMadeIt) {
+  const auto blocked_here = [](int signal_number) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, signal_number) == 1;
+  };
+  std::vector<int> blocked;
+  auto thread = start_background_thread([&] {
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGUSR1, SIGUSR2, SIGALRM,
+                                    SIGTSTP, SIGCONT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+      if (blocked_here(signal_number)) blocked.push_back(signal_number);
+    }
+  });
+  ASSERT_TRUE(thread);
+  thread->join();
+  // The signals of a fault stay open: a fault blocked is an end without any handler.
+  EXPECT_EQ(blocked, (std::vector<int>{SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGUSR1, SIGUSR2, SIGALRM,
+                                       SIGTSTP, SIGCONT}));
+  EXPECT_FALSE(blocked_here(SIGTERM)) << "the maker's own signals stay as they were";
 }
 
 TEST_F(ConsoleTest, AStopGivesTheConsoleBackAndContinuingTakesItAgain) {

@@ -91,6 +91,26 @@ TEST(TextAreaRender, MarksEveryVisibleSearchMatch) {
   EXPECT_EQ(marks_of(buffer, 1, tui::Modifier::Bold), "....#..#.");
 }
 
+// A match of part of a glyph marks the whole glyph: its cells are its characters' only.
+TEST(TextAreaRender, AMatchInsideAGlyphMarksTheWholeGlyph) {
+  const tui::Style bold{.fg = std::nullopt, .bg = std::nullopt, .modifiers = tui::Modifier::Bold};
+  const struct {
+    const char* pattern;
+    const char* marks;
+  } cases[] = {
+      {"\u200D", ".##......"},   // a joiner inside the family
+      {"e", "...#.#..."},        // the letter under its mark, and the plain one after
+      {"\u0301x", "...##...."},  // the mark, and what follows its glyph
+      {"z?", "........."},       // empty matches mark nothing
+  };
+  for (const auto& c : cases) {
+    TextArea area({"a\U0001F469\u200D\U0001F469\u200D\U0001F467e\u0301xe"},
+                  {.search_match_style = bold});
+    ASSERT_TRUE(area.set_search_pattern(c.pattern));
+    EXPECT_EQ(marks_of(rendered(area, 9, 1), 0, tui::Modifier::Bold), c.marks) << c.pattern;
+  }
+}
+
 TEST(TextAreaRender, ScrollsRowsJustEnoughToKeepTheCursorInView) {
   TextArea area({"0", "1", "2", "3", "4", "5", "6"});
   for (int i = 0; i < 5; ++i) area.input(key(KeyKind::Down));

@@ -42,6 +42,18 @@ LinePlace glyph_start(const std::vector<LinePlace>& places, std::size_t column) 
                                          [&](const LinePlace& p) { return p.column <= column; }));
 }
 
+// The same as glyph_start over the walked places, walking only as far as the glyph:
+// what a check at every step of a long run can afford.
+LinePlace walked_glyph_start(std::string_view line, std::size_t column) {
+  LinePlace place{};
+  while (place.byte < line.size()) {
+    const LinePlace next = step_over(line, place, TAB_WIDTH);
+    if (next.column > column) break;
+    place = next;
+  }
+  return place;
+}
+
 // What at_cells must give, from a walk of the places in order.
 LinePlace walked_to_cells(const std::vector<LinePlace>& places, std::size_t cells) {
   std::size_t i = 0;
@@ -291,7 +303,7 @@ TEST(ColumnIndex, DrawingAfterRandomEditsMatchesALayoutFromTheLineStart) {
     }
     ASSERT_EQ(test::buffer_lines(buffer), expected) << "step " << step;
     const std::string& cursor_line = area.lines()[area.cursor().row];
-    const std::size_t cursor_cells = glyph_start(walked(cursor_line), area.cursor().column).cells;
+    const std::size_t cursor_cells = walked_glyph_start(cursor_line, area.cursor().column).cells;
     ASSERT_EQ(buffer
                   .cell({static_cast<std::uint16_t>(cursor_cells - area.scroll().left_column),
                          static_cast<std::uint16_t>(area.cursor().row - area.scroll().top_row)})

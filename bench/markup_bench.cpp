@@ -54,7 +54,7 @@ const std::string& html_post() {
 void markdown_to_html_1mb(benchmark::State& state) {
   const std::string& post = markdown_post();
   for (auto _ : state) benchmark::DoNotOptimize(inkra::markup::markdown_to_html(post));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * post.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(post.size()));
 }
 BENCHMARK(markdown_to_html_1mb)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +65,7 @@ void html_to_markdown_1mb(benchmark::State& state) {
     if (!markdown) state.SkipWithError("conversion failed");
     benchmark::DoNotOptimize(markdown);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * post.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(post.size()));
 }
 BENCHMARK(html_to_markdown_1mb)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +82,7 @@ void html_to_markdown_1mb_one_block_kept_as_html(benchmark::State& state) {
     if (!markdown) state.SkipWithError("conversion failed");
     benchmark::DoNotOptimize(markdown);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * post.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(post.size()));
 }
 BENCHMARK(html_to_markdown_1mb_one_block_kept_as_html)->Unit(benchmark::kMillisecond);
 

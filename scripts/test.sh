@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, then builds and runs every test three ways: a plain build
 # (with the benchmarks, so they keep compiling), a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzzers' smoke runs in a clang build. Warnings are
-# errors in all three; each runs the include-graph check among its tests. Every C++ file
+# UndefinedBehaviorSanitizer, and a clang build that runs the tests again beside the
+# fuzzers' smoke runs, so both compilers keep taking the code. Warnings are errors in
+# all three; each runs the include-graph check among its tests. Every C++ file
 # must first be as clang-format writes it, and the program must build without a warning
 # the way the README's run command builds it, since that is what a newcomer sees first.
 set -euo pipefail
@@ -24,6 +25,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DINKRA_WERROR=ON -DINKRA_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DINKRA_WERROR=ON -DINKRA_FUZZ=ON \
+  -DINKRA_BENCH=ON
 cmake --build build/fuzz -j "$jobs"
-ctest --test-dir build/fuzz --output-on-failure -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs"

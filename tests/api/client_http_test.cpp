@@ -66,13 +66,14 @@ bool chain_mentions(const Error& error, std::string_view text) {
 
 TEST(HttpRedirectTest, MethodAndBodyFollowTheStatus) {
   using enum HttpMethod;
+  constexpr std::size_t method_count = 4;
   const struct {
     HttpMethod method;
     const char* name;
-  } methods[] = {{Get, "GET"}, {Post, "POST"}, {Put, "PUT"}, {Delete, "DELETE"}};
+  } methods[method_count] = {{Get, "GET"}, {Post, "POST"}, {Put, "PUT"}, {Delete, "DELETE"}};
   const struct {
     int status;
-    const char* then_method[std::size(methods)];  // after GET, POST, PUT, DELETE
+    const char* then_method[method_count];  // after GET, POST, PUT, DELETE
     bool body_kept;
   } cases[] = {
       {301, {"GET", "GET", "GET", "GET"}, false},    {302, {"GET", "GET", "GET", "GET"}, false},

@@ -58,7 +58,8 @@ class ConsoleTest : public ::testing::Test {
     char chunk[256];
     const int flags = fcntl(master_, F_GETFL);
     fcntl(master_, F_SETFL, flags | O_NONBLOCK);
-    for (ssize_t n; (n = read(master_, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+    for (ssize_t n; (n = read(master_, chunk, sizeof chunk)) > 0;)
+      bytes.append(chunk, static_cast<std::size_t>(n));
     fcntl(master_, F_SETFL, flags);
     return bytes;
   }
@@ -382,7 +383,8 @@ TEST_F(ConsoleFailureTest, WritingDeliversEveryByteThroughPartialWrites) {
   std::string received;
   std::thread reader([&] {
     char chunk[4096];
-    for (ssize_t n; (n = read(pipe_[0], chunk, sizeof chunk)) > 0;) received.append(chunk, n);
+    for (ssize_t n; (n = read(pipe_[0], chunk, sizeof chunk)) > 0;)
+      received.append(chunk, static_cast<std::size_t>(n));
   });
   const Status written = write_console(bytes);
   close(pipe_[1]);

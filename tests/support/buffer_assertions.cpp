@@ -25,8 +25,8 @@ std::string position_text(tui::Position at) {
   return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
 }
 
-void report(std::source_location where, const std::string& message) {
-  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << message;
+void report(CallSite where, const std::string& message) {
+  ADD_FAILURE_AT(where.file, where.line) << message;
 }
 
 // The rows as a C++ list, so a new or changed expectation can be pasted from it.
@@ -44,8 +44,7 @@ std::size_t first_difference_column(const std::string& expected, const std::stri
   return tui::display_width(std::string_view(actual).substr(0, i));
 }
 
-const tui::Cell* cell_or_report(const tui::Buffer& buffer, tui::Position at,
-                                std::source_location where) {
+const tui::Cell* cell_or_report(const tui::Buffer& buffer, tui::Position at, CallSite where) {
   const tui::Cell* cell = buffer.cell(at);
   if (cell == nullptr) report(where, "cell " + position_text(at) + " lies outside the buffer");
   return cell;
@@ -82,12 +81,12 @@ std::vector<std::string> buffer_lines(const tui::Buffer& buffer) {
 }
 
 void expect_lines(const tui::Buffer& buffer, const std::vector<std::string>& expected,
-                  std::source_location where) {
+                  CallSite where) {
   expect_lines(buffer, buffer.area(), expected, where);
 }
 
 void expect_lines(const tui::Buffer& buffer, tui::Rect area,
-                  const std::vector<std::string>& expected, std::source_location where) {
+                  const std::vector<std::string>& expected, CallSite where) {
   const std::vector<std::string> actual = area_lines(buffer, area);
   if (actual == expected) return;
   std::ostringstream message;
@@ -108,7 +107,7 @@ void expect_lines(const tui::Buffer& buffer, tui::Rect area,
 }
 
 void expect_style_at(const tui::Buffer& buffer, tui::Position at, const tui::Style& expected,
-                     std::source_location where) {
+                     CallSite where) {
   const tui::Cell* cell = cell_or_report(buffer, at, where);
   if (cell == nullptr || cell->style == expected) return;
   report(where, "style at " + position_text(at) + " (\"" + cell->symbol + "\"):\n  expected " +
@@ -116,7 +115,7 @@ void expect_style_at(const tui::Buffer& buffer, tui::Position at, const tui::Sty
 }
 
 void expect_style_in(const tui::Buffer& buffer, tui::Rect area, const tui::Style& expected,
-                     std::source_location where) {
+                     CallSite where) {
   const tui::Rect covered = area.intersection(buffer.area());
   if (covered != area) {
     report(where, "the area reaches outside the buffer");
@@ -135,7 +134,7 @@ void expect_style_in(const tui::Buffer& buffer, tui::Rect area, const tui::Style
 }
 
 void expect_fg_at(const tui::Buffer& buffer, tui::Position at, std::optional<tui::Color> expected,
-                  std::source_location where) {
+                  CallSite where) {
   const tui::Cell* cell = cell_or_report(buffer, at, where);
   if (cell == nullptr || cell->style.fg == expected) return;
   report(where, "foreground at " + position_text(at) + " (\"" + cell->symbol + "\"): expected " +
@@ -143,7 +142,7 @@ void expect_fg_at(const tui::Buffer& buffer, tui::Position at, std::optional<tui
 }
 
 void expect_bg_at(const tui::Buffer& buffer, tui::Position at, std::optional<tui::Color> expected,
-                  std::source_location where) {
+                  CallSite where) {
   const tui::Cell* cell = cell_or_report(buffer, at, where);
   if (cell == nullptr || cell->style.bg == expected) return;
   report(where, "background at " + position_text(at) + " (\"" + cell->symbol + "\"): expected " +

@@ -7,9 +7,16 @@
 #include "api/json_writer.h"
 #include "api/response_readers.h"
 #include "api/service_request.h"
-#include "api/url_encoding.h"
+#include "net/url_encoding.h"
 
 namespace inkra::api {
+
+using net::encode_path_segment;
+using net::HttpClient;
+using net::HttpMethod;
+using net::HttpRequest;
+using net::HttpResponse;
+
 namespace {
 
 // The three failure texts of one operation.

@@ -3,13 +3,20 @@
 #include <utility>
 
 #include "api/body_readers.h"
-#include "api/http.h"
 #include "api/json_writer.h"
 #include "api/response_readers.h"
 #include "api/service_request.h"
+#include "net/http.h"
 #include "platform/host_name.h"
 
 namespace inkra::api {
+
+using net::HttpClient;
+using net::HttpMethod;
+using net::HttpRequest;
+using net::HttpResponse;
+using net::RedirectScope;
+
 namespace {
 
 struct AuthTexts {

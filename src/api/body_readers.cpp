@@ -1,9 +1,13 @@
 #include "api/body_readers.h"
 
-#include "api/json_reader.h"
 #include "api/record_readers.h"
+#include "net/json_reader.h"
 
 namespace inkra::api {
+
+using net::JsonReader;
+using net::read_document;
+
 namespace {
 
 // The record inside the DataWrapper answer that `parse` reads from the whole body.

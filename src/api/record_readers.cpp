@@ -1,9 +1,19 @@
 #include "api/record_readers.h"
 
-#include "api/record_table.h"
 #include "api/rfc3339.h"
+#include "net/record_table.h"
 
 namespace inkra::api {
+
+using net::field;
+using net::JsonReader;
+using net::Presence;
+using net::quote_value;
+using net::read_list;
+using net::read_optional;
+using net::read_record;
+using net::RecordSpec;
+
 namespace {
 
 constexpr Presence REQUIRED = Presence::required;

@@ -4,6 +4,8 @@
 
 namespace inkra::api {
 
+using net::HttpResponse;
+
 Result<Post> read_post_data_from_response(HttpResponse response) {
   return read_response(std::move(response), read_post_data_from_body);
 }

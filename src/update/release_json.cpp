@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 #include "update/update_error.h"
 
 namespace inkra::update {
 namespace {
 
-using api::JsonReader;
+using net::JsonReader;
 
 // Reads a member's value once; a second occurrence of the key is refused.
 template <auto read, class T>
@@ -56,7 +56,7 @@ Result<std::string> read_string(JsonReader& reader) {
 }
 
 Result<std::optional<std::string>> read_nullable_string(JsonReader& reader) {
-  return api::read_optional<&JsonReader::read_string>(reader);
+  return net::read_optional<&JsonReader::read_string>(reader);
 }
 
 Result<ReleaseAsset> read_asset(JsonReader& reader) {
@@ -82,7 +82,7 @@ Result<ReleaseAsset> read_asset(JsonReader& reader) {
 }
 
 Result<std::vector<ReleaseAsset>> read_assets(JsonReader& reader) {
-  return api::read_list<read_asset>(reader);
+  return net::read_list<read_asset>(reader);
 }
 
 // The tag without its leading 'v', the form versions are compared and shown in.
@@ -110,7 +110,7 @@ Result<Release> read_release(JsonReader& reader) {
 }
 
 Result<std::vector<Release>> read_releases(JsonReader& reader) {
-  return api::read_list<read_release>(reader);
+  return net::read_list<read_release>(reader);
 }
 
 template <class T>
@@ -122,11 +122,11 @@ Result<T> as_json_error(Result<T> result) {
 }  // namespace
 
 Result<Release> read_release_body(std::string_view body) {
-  return as_json_error(api::read_document(body, read_release));
+  return as_json_error(net::read_document(body, read_release));
 }
 
 Result<std::vector<Release>> read_release_list_body(std::string_view body) {
-  return as_json_error(api::read_document(body, read_releases));
+  return as_json_error(net::read_document(body, read_releases));
 }
 
 }  // namespace inkra::update

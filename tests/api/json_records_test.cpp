@@ -5,6 +5,9 @@
 #include "api/record_readers.h"
 
 namespace inkra::api {
+
+using net::read_document;
+
 namespace {
 
 using namespace std::chrono;

@@ -1,13 +1,13 @@
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 
 #include <charconv>
 #include <limits>
 
-#include "api/json_string.h"
 #include "base/ascii.h"
 #include "base/utf8.h"
+#include "net/json_string.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // The longest value text quoted in a failure message, in characters.
@@ -314,4 +314,4 @@ Status JsonReader::finish() {
   return {};
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

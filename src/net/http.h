@@ -20,7 +20,7 @@
 // and body. Every address it goes to passes the client's scheme policy and redirect
 // scope, and an `Authorization` header is sent only to the scheme, host and port of the
 // request's own URL.
-namespace inkra::api {
+namespace inkra::net {
 
 // Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
 // `main` before any thread starts; clients call it themselves when it was not.
@@ -123,4 +123,4 @@ class HttpClient {
   std::shared_ptr<Impl> impl_;
 };
 
-}  // namespace inkra::api
+}  // namespace inkra::net

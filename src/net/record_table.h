@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 
 // Records read from JSON by a table of their fields: each row names the key, says
 // whether a missing key fails the read, and stores the value read by a value reader.
@@ -15,7 +15,7 @@
 // field order) and the array form (values in field order, missing trailing fields
 // defaulted while they have a default). A field left unread keeps the value of the
 // default-constructed record, which is its default.
-namespace inkra::api {
+namespace inkra::net {
 
 enum class Presence { required, defaulted };
 
@@ -76,4 +76,4 @@ Result<Record> read_record(JsonReader& reader, const RecordSpec<Record, N>& layo
   return record;
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -17,7 +17,7 @@
 // stopped ("... at line L column C"). Only space, tab, line feed and carriage return
 // count as white space. Strings must be valid UTF-8 without raw control bytes; escaped
 // surrogates must come in pairs.
-namespace inkra::api {
+namespace inkra::net {
 
 class JsonReader {
  public:
@@ -158,4 +158,4 @@ auto read_document(std::string_view text, Read read) -> std::invoke_result_t<Rea
   return value;
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

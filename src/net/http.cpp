@@ -1,4 +1,4 @@
-#include "api/http.h"
+#include "net/http.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "api/redirect_policy.h"
-#include "api/url_encoding.h"
 #include "base/ascii.h"
+#include "net/redirect_policy.h"
+#include "net/url_encoding.h"
 
-namespace inkra::api {
+namespace inkra::net {
 
 struct HttpClient::Impl {
   struct Cleanup {
@@ -388,4 +388,4 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   }
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -1,9 +1,9 @@
-#include "api/record_table.h"
+#include "net/record_table.h"
 
 #include <cstdint>
 #include <string>
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // The index of the field named `key`, or the table's size.
@@ -95,4 +95,4 @@ Status read_fields(JsonReader& reader, std::string_view expected, std::span<cons
 }
 
 }  // namespace detail
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)inkra::api::read_post_page_from_body(body);
   (void)inkra::api::read_blog_data_from_body(body);
   (void)inkra::api::read_post_data_from_body(body);
-  (void)inkra::api::read_statistics_data_from_body(body);
+  (void)inkra::api::read_blog_statistics_data_from_body(body);
   (void)inkra::api::read_login_response_from_body(body);
   (void)inkra::api::read_login_error_from_body(body);
   (void)inkra::api::read_register_error_from_body(body);

@@ -45,7 +45,7 @@ Result<AuthOutcome<Refusal>> post_credentials(std::string_view server, std::stri
   Result<HttpResponse> response = http->send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
   if (response->status >= 200 && response->status <= 299) {
-    Result<LoginResponse> accepted = read_login_response_from_response(std::move(*response));
+    Result<LoginResponse> accepted = read_login_response(std::move(*response));
     if (!accepted) return fail(texts.parse, std::move(accepted.error()));
     return Outcome{typename Outcome::Success{std::move(*accepted)}};
   }

@@ -95,7 +95,7 @@ constexpr RecordSpec<Post, 11> POST{
         field<&Post::featured_image, optional_text>("featured_image", DEFAULTED),
         field<&Post::status, text>("status", REQUIRED),
         field<&Post::published_at, optional_timestamp>("published_at", DEFAULTED),
-        field<&Post::tags, &read_tag_list>("tags", DEFAULTED),
+        field<&Post::tags, &parse_tag_list>("tags", DEFAULTED),
         field<&Post::created_at, timestamp>("created_at", REQUIRED),
         field<&Post::updated_at, timestamp>("updated_at", REQUIRED),
     }}};
@@ -114,7 +114,7 @@ constexpr RecordSpec<PaginatedResponse<T>, 2> PAGE{
     "struct PaginatedResponse",
     {{
         field<&PaginatedResponse<T>::data, read_items>("data", REQUIRED),
-        field<&PaginatedResponse<T>::meta, &read_pagination_meta>("meta", REQUIRED),
+        field<&PaginatedResponse<T>::meta, &parse_pagination_meta>("meta", REQUIRED),
     }}};
 
 template <class T, auto parse>
@@ -134,7 +134,7 @@ constexpr RecordSpec<LoginResponse, 2> LOGIN_RESPONSE{
     "struct LoginResponse",
     {{
         field<&LoginResponse::token, text>("token", REQUIRED),
-        field<&LoginResponse::user, &read_login_user>("user", REQUIRED),
+        field<&LoginResponse::user, &parse_login_user>("user", REQUIRED),
     }}};
 
 constexpr RecordSpec<LoginError, 2> LOGIN_ERROR{
@@ -187,11 +187,11 @@ constexpr RecordSpec<BlogStatistics, 8> BLOG_STATISTICS{
         field<&BlogStatistics::total_views, u64>("total_views", REQUIRED),
         field<&BlogStatistics::unique_visitors, u64>("unique_visitors", REQUIRED),
         field<&BlogStatistics::active_visitors, u64>("active_visitors", DEFAULTED),
-        field<&BlogStatistics::views_by_day, &read_day_views_list>("views_by_day", DEFAULTED),
-        field<&BlogStatistics::top_posts, &read_post_views_list>("top_posts", DEFAULTED),
-        field<&BlogStatistics::by_device, &read_breakdown_list>("by_device", DEFAULTED),
-        field<&BlogStatistics::by_country, &read_breakdown_list>("by_country", DEFAULTED),
-        field<&BlogStatistics::by_referrer, &read_referrer_list>("by_referrer", DEFAULTED),
+        field<&BlogStatistics::views_by_day, &parse_day_views_list>("views_by_day", DEFAULTED),
+        field<&BlogStatistics::top_posts, &parse_post_views_list>("top_posts", DEFAULTED),
+        field<&BlogStatistics::by_device, &parse_breakdown_list>("by_device", DEFAULTED),
+        field<&BlogStatistics::by_country, &parse_breakdown_list>("by_country", DEFAULTED),
+        field<&BlogStatistics::by_referrer, &parse_referrer_list>("by_referrer", DEFAULTED),
     }}};
 
 template <auto& layout>
@@ -201,65 +201,65 @@ auto read_record_with(JsonReader& reader) {
 
 }  // namespace
 
-Result<Blog> read_blog(JsonReader& reader) {
+Result<Blog> parse_blog(JsonReader& reader) {
   return read_record(reader, BLOG);
 }
-Result<std::vector<Blog>> read_blog_list(JsonReader& reader) {
-  return read_list<&read_blog>(reader);
+Result<std::vector<Blog>> parse_blog_list(JsonReader& reader) {
+  return read_list<&parse_blog>(reader);
 }
-Result<Post> read_post(JsonReader& reader) {
+Result<Post> parse_post(JsonReader& reader) {
   return read_record(reader, POST);
 }
-Result<std::vector<Post>> read_post_list(JsonReader& reader) {
-  return read_list<&read_post>(reader);
+Result<std::vector<Post>> parse_post_list(JsonReader& reader) {
+  return read_list<&parse_post>(reader);
 }
-Result<std::vector<Tag>> read_tag_list(JsonReader& reader) {
+Result<std::vector<Tag>> parse_tag_list(JsonReader& reader) {
   return read_list<&read_record_with<TAG>>(reader);
 }
-Result<LoginUser> read_login_user(JsonReader& reader) {
+Result<LoginUser> parse_login_user(JsonReader& reader) {
   return read_record(reader, LOGIN_USER);
 }
-Result<PaginationMeta> read_pagination_meta(JsonReader& reader) {
+Result<PaginationMeta> parse_pagination_meta(JsonReader& reader) {
   return read_record(reader, PAGINATION_META);
 }
-Result<BlogStatistics> read_blog_statistics(JsonReader& reader) {
+Result<BlogStatistics> parse_blog_statistics(JsonReader& reader) {
   return read_record(reader, BLOG_STATISTICS);
 }
-Result<std::vector<DayViews>> read_day_views_list(JsonReader& reader) {
+Result<std::vector<DayViews>> parse_day_views_list(JsonReader& reader) {
   return read_list<&read_record_with<DAY_VIEWS>>(reader);
 }
-Result<std::vector<PostViews>> read_post_views_list(JsonReader& reader) {
+Result<std::vector<PostViews>> parse_post_views_list(JsonReader& reader) {
   return read_list<&read_record_with<POST_VIEWS>>(reader);
 }
-Result<std::vector<BreakdownItem>> read_breakdown_list(JsonReader& reader) {
+Result<std::vector<BreakdownItem>> parse_breakdown_list(JsonReader& reader) {
   return read_list<&read_record_with<BREAKDOWN_ITEM>>(reader);
 }
-Result<std::vector<ReferrerItem>> read_referrer_list(JsonReader& reader) {
+Result<std::vector<ReferrerItem>> parse_referrer_list(JsonReader& reader) {
   return read_list<&read_record_with<REFERRER_ITEM>>(reader);
 }
 
-Result<PaginatedResponse<Blog>> read_blog_page(JsonReader& reader) {
-  return read_record(reader, PAGE<Blog, &read_blog_list>);
+Result<PaginatedResponse<Blog>> parse_blog_page(JsonReader& reader) {
+  return read_record(reader, PAGE<Blog, &parse_blog_list>);
 }
-Result<PaginatedResponse<Post>> read_post_page(JsonReader& reader) {
-  return read_record(reader, PAGE<Post, &read_post_list>);
+Result<PaginatedResponse<Post>> parse_post_page(JsonReader& reader) {
+  return read_record(reader, PAGE<Post, &parse_post_list>);
 }
-Result<DataWrapper<Blog>> read_blog_data(JsonReader& reader) {
-  return read_record(reader, DATA<Blog, &read_blog>);
+Result<DataWrapper<Blog>> parse_blog_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<Blog, &parse_blog>);
 }
-Result<DataWrapper<Post>> read_post_data(JsonReader& reader) {
-  return read_record(reader, DATA<Post, &read_post>);
+Result<DataWrapper<Post>> parse_post_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<Post, &parse_post>);
 }
-Result<DataWrapper<BlogStatistics>> read_statistics_data(JsonReader& reader) {
-  return read_record(reader, DATA<BlogStatistics, &read_blog_statistics>);
+Result<DataWrapper<BlogStatistics>> parse_blog_statistics_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<BlogStatistics, &parse_blog_statistics>);
 }
-Result<LoginResponse> read_login_response(JsonReader& reader) {
+Result<LoginResponse> parse_login_response(JsonReader& reader) {
   return read_record(reader, LOGIN_RESPONSE);
 }
-Result<LoginError> read_login_error(JsonReader& reader) {
+Result<LoginError> parse_login_error(JsonReader& reader) {
   return read_record(reader, LOGIN_ERROR);
 }
-Result<RegisterError> read_register_error(JsonReader& reader) {
+Result<RegisterError> parse_register_error(JsonReader& reader) {
   return read_record(reader, REGISTER_ERROR);
 }
 

@@ -6,11 +6,11 @@ namespace inkra::api {
 
 using net::HttpResponse;
 
-Result<Post> read_post_data_from_response(HttpResponse response) {
+Result<Post> read_post_data(HttpResponse response) {
   return read_response(std::move(response), read_post_data_from_body);
 }
 
-Result<LoginResponse> read_login_response_from_response(HttpResponse response) {
+Result<LoginResponse> read_login_response(HttpResponse response) {
   return read_response(std::move(response), read_login_response_from_body);
 }
 

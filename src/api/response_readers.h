@@ -22,9 +22,9 @@ Result<T> read_response(net::HttpResponse response, Result<T> (*reader)(std::str
 }
 
 // Returns the `Post` inside the response's `DataWrapper` body.
-Result<Post> read_post_data_from_response(net::HttpResponse response);
+Result<Post> read_post_data(net::HttpResponse response);
 
 // Returns the `LoginResponse` of a sign-in's or registration's success body.
-Result<LoginResponse> read_login_response_from_response(net::HttpResponse response);
+Result<LoginResponse> read_login_response(net::HttpResponse response);
 
 }  // namespace inkra::api

@@ -22,8 +22,10 @@
 // request's own URL.
 namespace inkra::net {
 
-// Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
-// `main` before any thread starts; clients call it themselves when it was not.
+// Prepares the HTTP layer for the whole process. Call it once from `main` before any
+// thread starts; clients call it themselves when it was not. Transfers raise no signals
+// of their own, so a server that goes away fails a transfer rather than ending the
+// process only where SIGPIPE is ignored, as `main` does first of all.
 void init_http();
 
 // One header line; names compare case-insensitively.

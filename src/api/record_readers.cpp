@@ -57,12 +57,22 @@ constexpr auto u32 = &JsonReader::read_u32;
 constexpr auto timestamp = &read_timestamp;
 constexpr auto optional_timestamp = &read_optional<&read_timestamp>;
 
+template <auto& layout>
+auto read_record_with(JsonReader& reader) {
+  return read_record(reader, layout);
+}
+
 constexpr RecordSpec<Tag, 3> TAG{"struct Tag",
                                  {{
                                      field<&Tag::id, u64>("id", REQUIRED),
                                      field<&Tag::name, text>("name", REQUIRED),
                                      field<&Tag::slug, text>("slug", REQUIRED),
                                  }}};
+
+// A JSON array of Tag.
+Result<std::vector<Tag>> parse_tag_list(JsonReader& reader) {
+  return read_list<&read_record_with<TAG>>(reader);
+}
 
 constexpr RecordSpec<Blog, 15> BLOG{
     "struct Blog",
@@ -181,6 +191,26 @@ constexpr RecordSpec<ReferrerItem, 2> REFERRER_ITEM{
         field<&ReferrerItem::count, u64>("count", REQUIRED),
     }}};
 
+// A JSON array of DayViews.
+Result<std::vector<DayViews>> parse_day_views_list(JsonReader& reader) {
+  return read_list<&read_record_with<DAY_VIEWS>>(reader);
+}
+
+// A JSON array of PostViews.
+Result<std::vector<PostViews>> parse_post_views_list(JsonReader& reader) {
+  return read_list<&read_record_with<POST_VIEWS>>(reader);
+}
+
+// A JSON array of BreakdownItem.
+Result<std::vector<BreakdownItem>> parse_breakdown_list(JsonReader& reader) {
+  return read_list<&read_record_with<BREAKDOWN_ITEM>>(reader);
+}
+
+// A JSON array of ReferrerItem.
+Result<std::vector<ReferrerItem>> parse_referrer_list(JsonReader& reader) {
+  return read_list<&read_record_with<REFERRER_ITEM>>(reader);
+}
+
 constexpr RecordSpec<BlogStatistics, 8> BLOG_STATISTICS{
     "struct BlogStatistics",
     {{
@@ -194,9 +224,14 @@ constexpr RecordSpec<BlogStatistics, 8> BLOG_STATISTICS{
         field<&BlogStatistics::by_referrer, &parse_referrer_list>("by_referrer", DEFAULTED),
     }}};
 
-template <auto& layout>
-auto read_record_with(JsonReader& reader) {
-  return read_record(reader, layout);
+// A JSON array of Blog.
+Result<std::vector<Blog>> parse_blog_list(JsonReader& reader) {
+  return read_list<&parse_blog>(reader);
+}
+
+// A JSON array of Post.
+Result<std::vector<Post>> parse_post_list(JsonReader& reader) {
+  return read_list<&parse_post>(reader);
 }
 
 }  // namespace
@@ -204,17 +239,8 @@ auto read_record_with(JsonReader& reader) {
 Result<Blog> parse_blog(JsonReader& reader) {
   return read_record(reader, BLOG);
 }
-Result<std::vector<Blog>> parse_blog_list(JsonReader& reader) {
-  return read_list<&parse_blog>(reader);
-}
 Result<Post> parse_post(JsonReader& reader) {
   return read_record(reader, POST);
-}
-Result<std::vector<Post>> parse_post_list(JsonReader& reader) {
-  return read_list<&parse_post>(reader);
-}
-Result<std::vector<Tag>> parse_tag_list(JsonReader& reader) {
-  return read_list<&read_record_with<TAG>>(reader);
 }
 Result<LoginUser> parse_login_user(JsonReader& reader) {
   return read_record(reader, LOGIN_USER);
@@ -224,18 +250,6 @@ Result<PaginationMeta> parse_pagination_meta(JsonReader& reader) {
 }
 Result<BlogStatistics> parse_blog_statistics(JsonReader& reader) {
   return read_record(reader, BLOG_STATISTICS);
-}
-Result<std::vector<DayViews>> parse_day_views_list(JsonReader& reader) {
-  return read_list<&read_record_with<DAY_VIEWS>>(reader);
-}
-Result<std::vector<PostViews>> parse_post_views_list(JsonReader& reader) {
-  return read_list<&read_record_with<POST_VIEWS>>(reader);
-}
-Result<std::vector<BreakdownItem>> parse_breakdown_list(JsonReader& reader) {
-  return read_list<&read_record_with<BREAKDOWN_ITEM>>(reader);
-}
-Result<std::vector<ReferrerItem>> parse_referrer_list(JsonReader& reader) {
-  return read_list<&read_record_with<REFERRER_ITEM>>(reader);
 }
 
 Result<PaginatedResponse<Blog>> parse_blog_page(JsonReader& reader) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "api/records.h"
 #include "net/json_reader.h"
 
 // Value readers of the service records. Each takes the reader before a value (white
-// space may come first), reads it as the record (object or array form) or as a JSON
-// array of records, leaves the reader just after it, and gives the value or the
-// reader's failure. Nothing is kept between calls.
+// space may come first), reads it as the record (object or array form), leaves the
+// reader just after it, and gives the value or the reader's failure. Nothing is kept between calls.
 //
 // Every reader is named for what it gives: `parse_x` from the JSON reader,
 // `read_x_from_body` from a whole body, `read_x` from a whole response (response_readers.h);
@@ -18,28 +15,14 @@ namespace inkra::api {
 
 // One Blog.
 Result<Blog> parse_blog(net::JsonReader& reader);
-// A JSON array of Blog.
-Result<std::vector<Blog>> parse_blog_list(net::JsonReader& reader);
 // One Post.
 Result<Post> parse_post(net::JsonReader& reader);
-// A JSON array of Post.
-Result<std::vector<Post>> parse_post_list(net::JsonReader& reader);
-// A JSON array of Tag.
-Result<std::vector<Tag>> parse_tag_list(net::JsonReader& reader);
 // One LoginUser.
 Result<LoginUser> parse_login_user(net::JsonReader& reader);
 // One PaginationMeta.
 Result<PaginationMeta> parse_pagination_meta(net::JsonReader& reader);
 // One BlogStatistics.
 Result<BlogStatistics> parse_blog_statistics(net::JsonReader& reader);
-// A JSON array of DayViews.
-Result<std::vector<DayViews>> parse_day_views_list(net::JsonReader& reader);
-// A JSON array of PostViews.
-Result<std::vector<PostViews>> parse_post_views_list(net::JsonReader& reader);
-// A JSON array of BreakdownItem.
-Result<std::vector<BreakdownItem>> parse_breakdown_list(net::JsonReader& reader);
-// A JSON array of ReferrerItem.
-Result<std::vector<ReferrerItem>> parse_referrer_list(net::JsonReader& reader);
 
 // The envelopes and refusals that make up whole answers.
 // One PaginatedResponse of Blog.

@@ -145,17 +145,17 @@ TEST(PostRecord, RefusesMalformedFieldValues) {
   }
   for (const char* id : {"12.0", "-3", R"("12")"}) {
     SCOPED_TRACE(id);
-    const auto result = read_document(
-        std::string(R"([{"id":)") + id + R"(,"name":"a","slug":"b"}])", parse_tag_list);
+    const auto result =
+        post(std::string(R"(,"tags":[{"id":)") + id + R"(,"name":"a","slug":"b"}])");
     EXPECT_FALSE(result);
   }
 }
 
 TEST(TagRecord, ArrayFormMustHoldExactlyItsFields) {
-  const auto tags = [](std::string_view json) { return read_document(json, parse_tag_list); };
+  const auto tags = [](std::string_view json) { return post(R"(,"tags":)" + std::string(json)); };
   const auto read = tags(R"([[7,"Travel","travel"]])");
   ASSERT_TRUE(read) << read.error().message();
-  EXPECT_EQ(*read, (std::vector<Tag>{{7, "Travel", "travel"}}));
+  EXPECT_EQ(read->tags, (std::vector<Tag>{{7, "Travel", "travel"}}));
   EXPECT_TRUE(fails_with(tags(R"([[7,"Travel"]])"),
                          "invalid length 2, expected struct Tag with 3 elements"));
   EXPECT_TRUE(fails_with(tags(R"([[7,"Travel","travel",1]])"),

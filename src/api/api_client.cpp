@@ -92,7 +92,7 @@ template <class T>
 Result<T> fetch(HttpClient& http, const HttpRequest& request, const OperationTexts& texts,
                 Result<T> (*reader)(HttpResponse)) {
   Result<HttpResponse> response = exchange(http, request, texts);
-  if (!response) return tl::unexpected(std::move(response.error()));
+  if (!response) return forward_error(response);
   return with_context(reader(std::move(*response)), texts.parse);
 }
 
@@ -166,7 +166,7 @@ Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id)
   // Whatever the status, the answer's body is not read.
   request.wants_body = [](long) { return false; };
   Result<HttpResponse> response = exchange(http_, request, DELETE_POST);
-  if (!response) return tl::unexpected(std::move(response.error()));
+  if (!response) return forward_error(response);
   return {};
 }
 

@@ -15,7 +15,7 @@ template <class Parse>
 auto read_wrapped(std::string_view body, Parse parse)
     -> Result<decltype(std::invoke(parse, std::declval<JsonReader&>())->data)> {
   auto wrapper = read_document(body, parse);
-  if (!wrapper) return tl::unexpected(std::move(wrapper.error()));
+  if (!wrapper) return forward_error(wrapper);
   return std::move(wrapper->data);
 }
 

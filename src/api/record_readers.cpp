@@ -21,7 +21,7 @@ constexpr Presence DEFAULTED = Presence::defaulted;
 
 Result<Timestamp> read_timestamp(JsonReader& reader) {
   auto text = reader.read_string();
-  if (!text) return tl::unexpected(std::move(text.error()));
+  if (!text) return forward_error(text);
   auto instant = parse_rfc3339(*text);
   if (!instant) {
     return reader.failure("refused timestamp: string \"" + quote_value(*text) + "\" (" +
@@ -36,15 +36,15 @@ using ErrorMap = std::unordered_map<std::string, std::vector<std::string>>;
 Result<std::optional<ErrorMap>> read_error_map(JsonReader& reader) {
   if (reader.consume_null()) return std::nullopt;
   auto container = reader.open_object("a map of field names to message lists");
-  if (!container) return tl::unexpected(std::move(container.error()));
+  if (!container) return forward_error(container);
   ErrorMap map;
   std::string key;
   for (;;) {
     auto more = reader.next_member(*container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!more) return forward_error(more);
     if (!*more) return map;
     auto messages = read_list<&JsonReader::read_string>(reader);
-    if (!messages) return tl::unexpected(std::move(messages.error()));
+    if (!messages) return forward_error(messages);
     map.insert_or_assign(key, std::move(*messages));
   }
 }

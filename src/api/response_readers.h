@@ -15,7 +15,7 @@ namespace inkra::api {
 // is the reader's. The caller adds its context text.
 template <class T>
 Result<T> read_response(net::HttpResponse response, Result<T> (*reader)(std::string_view)) {
-  if (!response.body) return tl::unexpected(std::move(response.body.error()));
+  if (!response.body) return forward_error(response.body);
   Result<T> record = reader(*response.body);
   if (!record) return fail("error decoding response body", std::move(record.error()));
   return record;

@@ -186,8 +186,8 @@ Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const H
                          bool with_authorization) {
   curl_easy_reset(handle);
   Transfer transfer{.max_body_bytes = options.max_body_bytes, .wants_body = hop.wants_body};
-  const Result<HeaderList> headers = header_list(options.default_headers, hop, with_authorization);
-  if (!headers) return tl::unexpected(headers.error());
+  Result<HeaderList> headers = header_list(options.default_headers, hop, with_authorization);
+  if (!headers) return forward_error(headers);
   char detail[CURL_ERROR_SIZE] = {};
   const char* protocols = options.schemes == SchemePolicy::HttpsOnly ? "https" : "http,https";
 
@@ -263,7 +263,7 @@ Result<HttpClient> HttpClient::create(HttpClientOptions options) {
 Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   const HttpClientOptions& options = impl_->options;
   auto first = request_address(request, options.schemes);
-  if (!first) return tl::unexpected(std::move(first.error()));
+  if (!first) return forward_error(first);
   HttpRequest hop = request;
   hop.url = first->url;
   hop.query.clear();
@@ -271,7 +271,7 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   for (long redirects = 0;; ++redirects) {
     Result<Transfer> transfer =
         perform(impl_->handle.get(), options, hop, at.origin == first->origin);
-    if (!transfer) return tl::unexpected(std::move(transfer.error()));
+    if (!transfer) return forward_error(transfer);
     if (!is_followed_redirect(transfer->status) || !transfer->location) {
       return final_response(std::move(*transfer));
     }

@@ -39,7 +39,7 @@ template <auto member, auto read>
 Status store_field(JsonReader& reader, void* record) {
   using Record = typename MemberOf<decltype(member)>::record;
   auto value = std::invoke(read, reader);
-  if (!value) return tl::unexpected(std::move(value.error()));
+  if (!value) return forward_error(value);
   static_cast<Record*>(record)->*member = std::move(*value);
   return {};
 }
@@ -71,7 +71,7 @@ Result<Record> read_record(JsonReader& reader, const RecordSpec<Record, N>& layo
   static_assert(N <= 64, "a record table holds at most 64 fields");
   Record record{};
   if (auto read = detail::read_fields(reader, layout.expected, layout.fields, &record); !read) {
-    return tl::unexpected(std::move(read.error()));
+    return forward_error(read);
   }
   return record;
 }

@@ -69,7 +69,7 @@ Result<UrlHandle> parse_url(std::string_view text, const std::string* base, Sche
   const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), 0);
   if (code != CURLUE_OK) return fail(std::string("Invalid URL: ") + curl_url_strerror(code));
   if (auto checked = check_address(url.get(), policy); !checked) {
-    return tl::unexpected(std::move(checked.error()));
+    return forward_error(checked);
   }
   curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
   return url;
@@ -102,7 +102,7 @@ Address address_of(CURLU* url) {
 
 Result<Address> request_address(const HttpRequest& request, SchemePolicy policy) {
   auto url = parse_url(request.url, nullptr, policy);
-  if (!url) return tl::unexpected(std::move(url.error()));
+  if (!url) return forward_error(url);
   Address address = address_of(url->get());
   if (!request.query.empty()) {
     // Appended as text: libcurl's own query appending rewrites the escapes in lower case.
@@ -115,11 +115,11 @@ Result<Address> request_address(const HttpRequest& request, SchemePolicy policy)
 Result<Address> redirect_address(std::string_view location, const Address& from,
                                  const HttpClientOptions& options) {
   auto target = parse_url(location, &from.url, options.schemes);
-  if (!target) return tl::unexpected(std::move(target.error()));
+  if (!target) return forward_error(target);
   Address address = address_of(target->get());
   if (auto in_scope = check_redirect_scope(options.redirects, from.origin, address.origin);
       !in_scope) {
-    return tl::unexpected(std::move(in_scope.error()));
+    return forward_error(in_scope);
   }
   return address;
 }

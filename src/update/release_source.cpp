@@ -38,13 +38,13 @@ Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_vie
 
 Result<std::vector<Release>> ReleaseSource::list_releases() {
   auto body = fetch(releases_url_, "application/vnd.github+json");
-  if (!body) return tl::unexpected(std::move(body.error()));
+  if (!body) return forward_error(body);
   return read_release_list_body(*body);
 }
 
 Result<Release> ReleaseSource::latest_release() {
   auto body = fetch(releases_url_ + "/latest", "application/vnd.github+json");
-  if (!body) return tl::unexpected(std::move(body.error()));
+  if (!body) return forward_error(body);
   return read_release_body(*body);
 }
 

@@ -140,10 +140,10 @@ TEST(JsonReaderDocument, QuotesLongAndControlValuesShortenedAndClean) {
 // Reads nested arrays as far as they go, each level opened through the reader.
 Status read_nested(JsonReader& reader) {
   auto container = reader.open_array("a sequence");
-  if (!container) return tl::unexpected(container.error());
+  if (!container) return forward_error(container);
   for (;;) {
     auto more = reader.next_element(*container);
-    if (!more) return tl::unexpected(more.error());
+    if (!more) return forward_error(more);
     if (!*more) return {};
     if (auto inner = read_nested(reader); !inner) return inner;
   }

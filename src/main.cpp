@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "api/http.h"
 #include "app/run_app.h"
 #include "app/runtime.h"
 #include "base/build_settings.h"
 #include "base/error.h"
 #include "base/utf8.h"
+#include "net/http.h"
 #include "platform/console.h"
 #include "platform/console_guard.h"
 #include "tui/input_event_source.h"
@@ -120,7 +120,7 @@ int async_main(inkra::app::Runtime& runtime, int argc, char** argv) {
 int main(int argc, char** argv) {
   // A terminal or server that goes away must fail a write, not end the process.
   std::signal(SIGPIPE, SIG_IGN);
-  inkra::api::init_http();
+  inkra::net::init_http();
   auto runtime = inkra::app::Runtime::create();
   if (!runtime) {
     std::cerr << "Failed building the Runtime: " << runtime.error().message() << "\n";

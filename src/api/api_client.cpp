@@ -7,9 +7,16 @@
 #include "api/json_writer.h"
 #include "api/response_readers.h"
 #include "api/service_request.h"
-#include "api/url_encoding.h"
+#include "net/url_encoding.h"
 
 namespace inkra::api {
+
+using net::encode_path_segment;
+using net::HttpClient;
+using net::HttpMethod;
+using net::HttpRequest;
+using net::HttpResponse;
+
 namespace {
 
 // The three failure texts of one operation.
@@ -85,7 +92,7 @@ template <class T>
 Result<T> fetch(HttpClient& http, const HttpRequest& request, const OperationTexts& texts,
                 Result<T> (*reader)(HttpResponse)) {
   Result<HttpResponse> response = exchange(http, request, texts);
-  if (!response) return tl::unexpected(std::move(response.error()));
+  if (!response) return forward_error(response);
   return with_context(reader(std::move(*response)), texts.parse);
 }
 
@@ -138,20 +145,20 @@ Result<PaginatedResponse<Post>> ApiClient::list_posts(std::string_view blog_slug
 Result<Post> ApiClient::create_post(std::string_view blog_slug, const PostRequest& body) {
   HttpRequest request = make_request(HttpMethod::Post, base_url_, posts_path(blog_slug));
   request.body = json_body(to_json(body));
-  return fetch(http_, request, CREATE_POST, read_post_data_from_response);
+  return fetch(http_, request, CREATE_POST, read_post_data);
 }
 
 Result<Post> ApiClient::get_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Get, base_url_, post_path(blog_slug, post_id));
-  return fetch(http_, request, GET_POST, read_post_data_from_response);
+  return fetch(http_, request, GET_POST, read_post_data);
 }
 
 Result<Post> ApiClient::update_post(std::string_view blog_slug, std::uint64_t post_id,
                                     const PostRequest& body) {
   HttpRequest request = make_request(HttpMethod::Put, base_url_, post_path(blog_slug, post_id));
   request.body = json_body(to_json(body));
-  return fetch(http_, request, UPDATE_POST, read_post_data_from_response);
+  return fetch(http_, request, UPDATE_POST, read_post_data);
 }
 
 Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id) {
@@ -159,20 +166,20 @@ Status ApiClient::delete_post(std::string_view blog_slug, std::uint64_t post_id)
   // Whatever the status, the answer's body is not read.
   request.wants_body = [](long) { return false; };
   Result<HttpResponse> response = exchange(http_, request, DELETE_POST);
-  if (!response) return tl::unexpected(std::move(response.error()));
+  if (!response) return forward_error(response);
   return {};
 }
 
 Result<Post> ApiClient::publish_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Post, base_url_, post_path(blog_slug, post_id) + "/publish");
-  return fetch(http_, request, PUBLISH_POST, read_post_data_from_response);
+  return fetch(http_, request, PUBLISH_POST, read_post_data);
 }
 
 Result<Post> ApiClient::unpublish_post(std::string_view blog_slug, std::uint64_t post_id) {
   const HttpRequest request =
       make_request(HttpMethod::Post, base_url_, post_path(blog_slug, post_id) + "/unpublish");
-  return fetch(http_, request, UNPUBLISH_POST, read_post_data_from_response);
+  return fetch(http_, request, UNPUBLISH_POST, read_post_data);
 }
 
 Result<BlogStatistics> ApiClient::get_statistics(std::string_view blog_slug,
@@ -180,7 +187,8 @@ Result<BlogStatistics> ApiClient::get_statistics(std::string_view blog_slug,
   HttpRequest request = make_request(HttpMethod::Get, base_url_,
                                      "/blogs/" + encode_path_segment(blog_slug) + "/statistics");
   request.query = {{"period", std::to_string(period_days)}};
-  return fetch(http_, request, GET_STATISTICS, read_response_with<read_statistics_data_from_body>);
+  return fetch(http_, request, GET_STATISTICS,
+               read_response_with<read_blog_statistics_data_from_body>);
 }
 
 }  // namespace inkra::api

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "api/http.h"
 #include "api/records.h"
 #include "api/requests.h"
 #include "base/error.h"
 #include "config/config.h"
+#include "net/http.h"
 
 // The client of the service's REST API for one signed-in account. Every operation
 // blocks until its answer is in and fails with one text naming the operation and the
@@ -52,12 +52,12 @@ class ApiClient {
   Result<BlogStatistics> get_statistics(std::string_view blog_slug, std::uint32_t period_days);
 
  private:
-  ApiClient(std::string api_key, std::string base_url, HttpClient http)
+  ApiClient(std::string api_key, std::string base_url, net::HttpClient http)
       : api_key_(std::move(api_key)), base_url_(std::move(base_url)), http_(std::move(http)) {}
 
   std::string api_key_;
   std::string base_url_;
-  HttpClient http_;
+  net::HttpClient http_;
 };
 
 }  // namespace inkra::api

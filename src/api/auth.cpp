@@ -3,13 +3,20 @@
 #include <utility>
 
 #include "api/body_readers.h"
-#include "api/http.h"
 #include "api/json_writer.h"
 #include "api/response_readers.h"
 #include "api/service_request.h"
+#include "net/http.h"
 #include "platform/host_name.h"
 
 namespace inkra::api {
+
+using net::HttpClient;
+using net::HttpMethod;
+using net::HttpRequest;
+using net::HttpResponse;
+using net::RedirectScope;
+
 namespace {
 
 struct AuthTexts {
@@ -38,7 +45,7 @@ Result<AuthOutcome<Refusal>> post_credentials(std::string_view server, std::stri
   Result<HttpResponse> response = http->send(request);
   if (!response) return fail(texts.send, std::move(response.error()));
   if (response->status >= 200 && response->status <= 299) {
-    Result<LoginResponse> accepted = read_login_response_from_response(std::move(*response));
+    Result<LoginResponse> accepted = read_login_response(std::move(*response));
     if (!accepted) return fail(texts.parse, std::move(accepted.error()));
     return Outcome{typename Outcome::Success{std::move(*accepted)}};
   }

@@ -19,7 +19,7 @@ Result<Blog> read_blog_data_from_body(std::string_view body);
 // The Post inside a DataWrapper answer (get, create, update, publish, unpublish).
 Result<Post> read_post_data_from_body(std::string_view body);
 // The BlogStatistics inside a DataWrapper answer.
-Result<BlogStatistics> read_statistics_data_from_body(std::string_view body);
+Result<BlogStatistics> read_blog_statistics_data_from_body(std::string_view body);
 // The success answer of sign-in and registration.
 Result<LoginResponse> read_login_response_from_body(std::string_view body);
 // The refusal of a sign-in.

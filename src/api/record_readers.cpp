@@ -1,9 +1,19 @@
 #include "api/record_readers.h"
 
-#include "api/record_table.h"
 #include "api/rfc3339.h"
+#include "net/record_table.h"
 
 namespace inkra::api {
+
+using net::field;
+using net::JsonReader;
+using net::Presence;
+using net::quote_value;
+using net::read_list;
+using net::read_optional;
+using net::read_record;
+using net::RecordSpec;
+
 namespace {
 
 constexpr Presence REQUIRED = Presence::required;
@@ -11,7 +21,7 @@ constexpr Presence DEFAULTED = Presence::defaulted;
 
 Result<Timestamp> read_timestamp(JsonReader& reader) {
   auto text = reader.read_string();
-  if (!text) return tl::unexpected(std::move(text.error()));
+  if (!text) return forward_error(text);
   auto instant = parse_rfc3339(*text);
   if (!instant) {
     return reader.failure("refused timestamp: string \"" + quote_value(*text) + "\" (" +
@@ -26,15 +36,15 @@ using ErrorMap = std::unordered_map<std::string, std::vector<std::string>>;
 Result<std::optional<ErrorMap>> read_error_map(JsonReader& reader) {
   if (reader.consume_null()) return std::nullopt;
   auto container = reader.open_object("a map of field names to message lists");
-  if (!container) return tl::unexpected(std::move(container.error()));
+  if (!container) return forward_error(container);
   ErrorMap map;
   std::string key;
   for (;;) {
     auto more = reader.next_member(*container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!more) return forward_error(more);
     if (!*more) return map;
     auto messages = read_list<&JsonReader::read_string>(reader);
-    if (!messages) return tl::unexpected(std::move(messages.error()));
+    if (!messages) return forward_error(messages);
     map.insert_or_assign(key, std::move(*messages));
   }
 }
@@ -47,12 +57,22 @@ constexpr auto u32 = &JsonReader::read_u32;
 constexpr auto timestamp = &read_timestamp;
 constexpr auto optional_timestamp = &read_optional<&read_timestamp>;
 
+template <auto& layout>
+auto read_record_with(JsonReader& reader) {
+  return read_record(reader, layout);
+}
+
 constexpr RecordSpec<Tag, 3> TAG{"struct Tag",
                                  {{
                                      field<&Tag::id, u64>("id", REQUIRED),
                                      field<&Tag::name, text>("name", REQUIRED),
                                      field<&Tag::slug, text>("slug", REQUIRED),
                                  }}};
+
+// A JSON array of Tag.
+Result<std::vector<Tag>> parse_tag_list(JsonReader& reader) {
+  return read_list<&read_record_with<TAG>>(reader);
+}
 
 constexpr RecordSpec<Blog, 15> BLOG{
     "struct Blog",
@@ -85,7 +105,7 @@ constexpr RecordSpec<Post, 11> POST{
         field<&Post::featured_image, optional_text>("featured_image", DEFAULTED),
         field<&Post::status, text>("status", REQUIRED),
         field<&Post::published_at, optional_timestamp>("published_at", DEFAULTED),
-        field<&Post::tags, &read_tag_list>("tags", DEFAULTED),
+        field<&Post::tags, &parse_tag_list>("tags", DEFAULTED),
         field<&Post::created_at, timestamp>("created_at", REQUIRED),
         field<&Post::updated_at, timestamp>("updated_at", REQUIRED),
     }}};
@@ -104,7 +124,7 @@ constexpr RecordSpec<PaginatedResponse<T>, 2> PAGE{
     "struct PaginatedResponse",
     {{
         field<&PaginatedResponse<T>::data, read_items>("data", REQUIRED),
-        field<&PaginatedResponse<T>::meta, &read_pagination_meta>("meta", REQUIRED),
+        field<&PaginatedResponse<T>::meta, &parse_pagination_meta>("meta", REQUIRED),
     }}};
 
 template <class T, auto parse>
@@ -124,7 +144,7 @@ constexpr RecordSpec<LoginResponse, 2> LOGIN_RESPONSE{
     "struct LoginResponse",
     {{
         field<&LoginResponse::token, text>("token", REQUIRED),
-        field<&LoginResponse::user, &read_login_user>("user", REQUIRED),
+        field<&LoginResponse::user, &parse_login_user>("user", REQUIRED),
     }}};
 
 constexpr RecordSpec<LoginError, 2> LOGIN_ERROR{
@@ -171,85 +191,89 @@ constexpr RecordSpec<ReferrerItem, 2> REFERRER_ITEM{
         field<&ReferrerItem::count, u64>("count", REQUIRED),
     }}};
 
+// A JSON array of DayViews.
+Result<std::vector<DayViews>> parse_day_views_list(JsonReader& reader) {
+  return read_list<&read_record_with<DAY_VIEWS>>(reader);
+}
+
+// A JSON array of PostViews.
+Result<std::vector<PostViews>> parse_post_views_list(JsonReader& reader) {
+  return read_list<&read_record_with<POST_VIEWS>>(reader);
+}
+
+// A JSON array of BreakdownItem.
+Result<std::vector<BreakdownItem>> parse_breakdown_list(JsonReader& reader) {
+  return read_list<&read_record_with<BREAKDOWN_ITEM>>(reader);
+}
+
+// A JSON array of ReferrerItem.
+Result<std::vector<ReferrerItem>> parse_referrer_list(JsonReader& reader) {
+  return read_list<&read_record_with<REFERRER_ITEM>>(reader);
+}
+
 constexpr RecordSpec<BlogStatistics, 8> BLOG_STATISTICS{
     "struct BlogStatistics",
     {{
         field<&BlogStatistics::total_views, u64>("total_views", REQUIRED),
         field<&BlogStatistics::unique_visitors, u64>("unique_visitors", REQUIRED),
         field<&BlogStatistics::active_visitors, u64>("active_visitors", DEFAULTED),
-        field<&BlogStatistics::views_by_day, &read_day_views_list>("views_by_day", DEFAULTED),
-        field<&BlogStatistics::top_posts, &read_post_views_list>("top_posts", DEFAULTED),
-        field<&BlogStatistics::by_device, &read_breakdown_list>("by_device", DEFAULTED),
-        field<&BlogStatistics::by_country, &read_breakdown_list>("by_country", DEFAULTED),
-        field<&BlogStatistics::by_referrer, &read_referrer_list>("by_referrer", DEFAULTED),
+        field<&BlogStatistics::views_by_day, &parse_day_views_list>("views_by_day", DEFAULTED),
+        field<&BlogStatistics::top_posts, &parse_post_views_list>("top_posts", DEFAULTED),
+        field<&BlogStatistics::by_device, &parse_breakdown_list>("by_device", DEFAULTED),
+        field<&BlogStatistics::by_country, &parse_breakdown_list>("by_country", DEFAULTED),
+        field<&BlogStatistics::by_referrer, &parse_referrer_list>("by_referrer", DEFAULTED),
     }}};
 
-template <auto& layout>
-auto read_record_with(JsonReader& reader) {
-  return read_record(reader, layout);
+// A JSON array of Blog.
+Result<std::vector<Blog>> parse_blog_list(JsonReader& reader) {
+  return read_list<&parse_blog>(reader);
+}
+
+// A JSON array of Post.
+Result<std::vector<Post>> parse_post_list(JsonReader& reader) {
+  return read_list<&parse_post>(reader);
 }
 
 }  // namespace
 
-Result<Blog> read_blog(JsonReader& reader) {
+Result<Blog> parse_blog(JsonReader& reader) {
   return read_record(reader, BLOG);
 }
-Result<std::vector<Blog>> read_blog_list(JsonReader& reader) {
-  return read_list<&read_blog>(reader);
-}
-Result<Post> read_post(JsonReader& reader) {
+Result<Post> parse_post(JsonReader& reader) {
   return read_record(reader, POST);
 }
-Result<std::vector<Post>> read_post_list(JsonReader& reader) {
-  return read_list<&read_post>(reader);
-}
-Result<std::vector<Tag>> read_tag_list(JsonReader& reader) {
-  return read_list<&read_record_with<TAG>>(reader);
-}
-Result<LoginUser> read_login_user(JsonReader& reader) {
+Result<LoginUser> parse_login_user(JsonReader& reader) {
   return read_record(reader, LOGIN_USER);
 }
-Result<PaginationMeta> read_pagination_meta(JsonReader& reader) {
+Result<PaginationMeta> parse_pagination_meta(JsonReader& reader) {
   return read_record(reader, PAGINATION_META);
 }
-Result<BlogStatistics> read_blog_statistics(JsonReader& reader) {
+Result<BlogStatistics> parse_blog_statistics(JsonReader& reader) {
   return read_record(reader, BLOG_STATISTICS);
 }
-Result<std::vector<DayViews>> read_day_views_list(JsonReader& reader) {
-  return read_list<&read_record_with<DAY_VIEWS>>(reader);
-}
-Result<std::vector<PostViews>> read_post_views_list(JsonReader& reader) {
-  return read_list<&read_record_with<POST_VIEWS>>(reader);
-}
-Result<std::vector<BreakdownItem>> read_breakdown_list(JsonReader& reader) {
-  return read_list<&read_record_with<BREAKDOWN_ITEM>>(reader);
-}
-Result<std::vector<ReferrerItem>> read_referrer_list(JsonReader& reader) {
-  return read_list<&read_record_with<REFERRER_ITEM>>(reader);
-}
 
-Result<PaginatedResponse<Blog>> read_blog_page(JsonReader& reader) {
-  return read_record(reader, PAGE<Blog, &read_blog_list>);
+Result<PaginatedResponse<Blog>> parse_blog_page(JsonReader& reader) {
+  return read_record(reader, PAGE<Blog, &parse_blog_list>);
 }
-Result<PaginatedResponse<Post>> read_post_page(JsonReader& reader) {
-  return read_record(reader, PAGE<Post, &read_post_list>);
+Result<PaginatedResponse<Post>> parse_post_page(JsonReader& reader) {
+  return read_record(reader, PAGE<Post, &parse_post_list>);
 }
-Result<DataWrapper<Blog>> read_blog_data(JsonReader& reader) {
-  return read_record(reader, DATA<Blog, &read_blog>);
+Result<DataWrapper<Blog>> parse_blog_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<Blog, &parse_blog>);
 }
-Result<DataWrapper<Post>> read_post_data(JsonReader& reader) {
-  return read_record(reader, DATA<Post, &read_post>);
+Result<DataWrapper<Post>> parse_post_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<Post, &parse_post>);
 }
-Result<DataWrapper<BlogStatistics>> read_statistics_data(JsonReader& reader) {
-  return read_record(reader, DATA<BlogStatistics, &read_blog_statistics>);
+Result<DataWrapper<BlogStatistics>> parse_blog_statistics_wrapper(JsonReader& reader) {
+  return read_record(reader, DATA<BlogStatistics, &parse_blog_statistics>);
 }
-Result<LoginResponse> read_login_response(JsonReader& reader) {
+Result<LoginResponse> parse_login_response(JsonReader& reader) {
   return read_record(reader, LOGIN_RESPONSE);
 }
-Result<LoginError> read_login_error(JsonReader& reader) {
+Result<LoginError> parse_login_error(JsonReader& reader) {
   return read_record(reader, LOGIN_ERROR);
 }
-Result<RegisterError> read_register_error(JsonReader& reader) {
+Result<RegisterError> parse_register_error(JsonReader& reader) {
   return read_record(reader, REGISTER_ERROR);
 }
 

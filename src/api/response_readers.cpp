@@ -4,11 +4,13 @@
 
 namespace inkra::api {
 
-Result<Post> read_post_data_from_response(HttpResponse response) {
+using net::HttpResponse;
+
+Result<Post> read_post_data(HttpResponse response) {
   return read_response(std::move(response), read_post_data_from_body);
 }
 
-Result<LoginResponse> read_login_response_from_response(HttpResponse response) {
+Result<LoginResponse> read_login_response(HttpResponse response) {
   return read_response(std::move(response), read_login_response_from_body);
 }
 

@@ -4,6 +4,9 @@
 
 namespace inkra::api {
 
+using net::HttpBody;
+using net::HttpRequest;
+
 std::string service_url(std::string_view base, std::string_view path) {
   while (base.ends_with('/')) base.remove_suffix(1);
   std::string url(base);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/http.h"
+#include "net/http.h"
 
 // Pieces every request to the service shares, with or without an API key.
 namespace inkra::api {
@@ -15,9 +15,9 @@ inline constexpr std::string_view API_PREFIX = "/api/v1";
 std::string service_url(std::string_view base, std::string_view path);
 
 // Adds `Accept: application/json` to the request's own headers.
-void add_accept_json_header(HttpRequest& request);
+void add_accept_json_header(net::HttpRequest& request);
 
 // Returns `json` as a request body with `Content-Type: application/json`.
-HttpBody json_body(std::string json);
+net::HttpBody json_body(std::string json);
 
 }  // namespace inkra::api

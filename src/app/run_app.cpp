@@ -30,8 +30,8 @@ void take_finished_check(std::future<std::optional<std::string>>& check, state::
   }
 }
 
-}  // namespace
-
+// Fills a fresh record from the configuration file: with a key, the client is made,
+// the main screen chosen and the blogs loaded. Every failure of the file is dropped.
 void start_from_config(state::App& app) {
   auto loaded = config::load_config();
   if (!loaded || !*loaded) return;
@@ -42,6 +42,8 @@ void start_from_config(state::App& app) {
   app.screen = state::Screen::Main;
   load_blogs(app);
 }
+
+}  // namespace
 
 Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runtime,
                UpdateCheck check) {

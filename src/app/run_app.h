@@ -15,10 +15,6 @@ namespace inkra::app {
 // The background look for a newer release: its version text, or none.
 using UpdateCheck = std::function<std::optional<std::string>()>;
 
-// Fills a fresh record from the configuration file: with a key, the client is made,
-// the main screen chosen and the blogs loaded. Every failure of the file is dropped.
-void start_from_config(state::App& app);
-
 // The whole interactive run: starts from the configuration file, hands `check` to the
 // runtime, then draws a frame, waits up to 100 ms for input and handles each key press
 // until a key clears the running flag. Fails with the terminal's or the input's error,

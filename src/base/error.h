@@ -55,6 +55,14 @@ inline tl::unexpected<Error> fail(std::string outer, Error cause) {
   return tl::unexpected<Error>(std::move(cause).context(std::move(outer)));
 }
 
+// The failure of `result` passed up unchanged, its error moved out rather than copied:
+// `if (!text) return forward_error(text);`. (A result dropped on purpose is spelled
+// `(void)call();`.)
+template <class T>
+tl::unexpected<Error> forward_error(tl::expected<T, Error>& result) {
+  return tl::unexpected<Error>(std::move(result.error()));
+}
+
 // Adds a context text to a failed result; a success passes through unchanged.
 template <class T>
 Result<T> with_context(Result<T> result, std::string outer) {

@@ -27,8 +27,8 @@ Result<std::string> read_text(const std::filesystem::path& path) {
 }  // namespace
 
 Result<std::optional<Config>> load_config() {
-  const Result<std::filesystem::path> path = config_path();
-  if (!path) return tl::unexpected(path.error());
+  Result<std::filesystem::path> path = config_path();
+  if (!path) return forward_error(path);
   std::error_code ignored;
   if (!std::filesystem::exists(*path, ignored)) return std::optional<Config>();
   Result<std::string> text = read_text(*path);
@@ -41,15 +41,15 @@ Result<std::optional<Config>> load_config() {
 }
 
 Status save_config(const Config& config) {
-  const Result<std::filesystem::path> dir = config_dir();
-  if (!dir) return tl::unexpected(dir.error());
+  Result<std::filesystem::path> dir = config_dir();
+  if (!dir) return forward_error(dir);
   if (Status made = create_private_dirs(*dir); !made) {
     return fail("Failed to create config dir: " + dir->string(), std::move(made.error()));
   }
-  const Result<std::filesystem::path> path = config_path();
-  if (!path) return tl::unexpected(path.error());
-  const Result<std::string> text = format_config(config);
-  if (!text) return tl::unexpected(text.error());
+  Result<std::filesystem::path> path = config_path();
+  if (!path) return forward_error(path);
+  Result<std::string> text = format_config(config);
+  if (!text) return forward_error(text);
   if (Status written = replace_file(*path, *text); !written) {
     return fail("Failed to write config to " + path->string(), std::move(written.error()));
   }

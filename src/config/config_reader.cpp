@@ -65,13 +65,13 @@ Result<toml::table> parse_document(std::string_view text) {
 }  // namespace
 
 Result<Config> parse_config(std::string_view text) {
-  const Result<toml::table> root = parse_document(text);
-  if (!root) return tl::unexpected(root.error());
+  Result<toml::table> root = parse_document(text);
+  if (!root) return forward_error(root);
   Result<std::optional<std::string>> api_key = string_field(*root, "api_key");
-  if (!api_key) return tl::unexpected(std::move(api_key.error()));
+  if (!api_key) return forward_error(api_key);
   if (!*api_key) return fail("missing field `api_key`");
   Result<std::optional<std::string>> base_url = string_field(*root, "base_url");
-  if (!base_url) return tl::unexpected(std::move(base_url.error()));
+  if (!base_url) return forward_error(base_url);
   Config config{.api_key = std::move(**api_key)};
   if (*base_url) config.base_url = std::move(**base_url);
   return config;

@@ -125,8 +125,8 @@ Status create_private_dirs(const std::filesystem::path& dir) {
 
 Status replace_file(const std::filesystem::path& path, std::string_view text) {
   // A link (a dotfile manager's, say) stays: its target is the file that gets replaced.
-  const Result<std::filesystem::path> target = link_target(path);
-  if (!target) return tl::unexpected(target.error());
+  Result<std::filesystem::path> target = link_target(path);
+  if (!target) return forward_error(target);
   std::string temporary = target->string() + ".XXXXXX";
   // mkostemp creates the file with mode 0600 and O_EXCL, so nobody else can open it first.
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));

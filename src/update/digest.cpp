@@ -72,7 +72,7 @@ Status verify_digest(std::string_view bytes, const std::optional<std::string>& d
                      "Malformed " + std::string(algorithm->label) + " digest: " + *digest);
   }
   auto actual = digest_hex(bytes, *algorithm);
-  if (!actual) return tl::unexpected(std::move(actual.error()));
+  if (!actual) return forward_error(actual);
   if (*actual != expected) {
     return fail_with(ErrorKind::Update, std::string(algorithm->label) + " mismatch: expected " +
                                             expected + ", got " + *actual);

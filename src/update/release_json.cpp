@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 #include "update/update_error.h"
 
 namespace inkra::update {
 namespace {
 
-using api::JsonReader;
+using net::JsonReader;
 
 // Reads a member's value once; a second occurrence of the key is refused.
 template <auto read, class T>
@@ -21,7 +21,7 @@ Status read_once(JsonReader& reader, std::string_view key, std::string_view reco
   }
   reader.set_label({key, record});
   auto value = read(reader);
-  if (!value) return tl::unexpected(std::move(value.error()));
+  if (!value) return forward_error(value);
   field = std::move(*value);
   return {};
 }
@@ -41,11 +41,11 @@ Result<T> required(JsonReader& reader, std::string_view record, std::optional<T>
 template <class ReadMember>
 Status read_object(JsonReader& reader, std::string_view record, ReadMember read_member) {
   auto container = reader.open_object(record);
-  if (!container) return tl::unexpected(std::move(container.error()));
+  if (!container) return forward_error(container);
   std::string key;
   for (;;) {
     auto more = reader.next_member(*container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!more) return forward_error(more);
     if (!*more) return {};
     if (auto read = read_member(key); !read) return read;
   }
@@ -56,7 +56,7 @@ Result<std::string> read_string(JsonReader& reader) {
 }
 
 Result<std::optional<std::string>> read_nullable_string(JsonReader& reader) {
-  return api::read_optional<&JsonReader::read_string>(reader);
+  return net::read_optional<&JsonReader::read_string>(reader);
 }
 
 Result<ReleaseAsset> read_asset(JsonReader& reader) {
@@ -72,17 +72,17 @@ Result<ReleaseAsset> read_asset(JsonReader& reader) {
     if (key == "digest") return read_once<read_nullable_string>(reader, "digest", RECORD, digest);
     return reader.skip_value();
   });
-  if (!members) return tl::unexpected(std::move(members.error()));
+  if (!members) return forward_error(members);
   auto asset_name = required(reader, RECORD, name, "name");
-  if (!asset_name) return tl::unexpected(std::move(asset_name.error()));
+  if (!asset_name) return forward_error(asset_name);
   auto asset_url = required(reader, RECORD, url, "browser_download_url");
-  if (!asset_url) return tl::unexpected(std::move(asset_url.error()));
+  if (!asset_url) return forward_error(asset_url);
   return ReleaseAsset{std::move(*asset_name), std::move(*asset_url),
                       digest ? std::move(*digest) : std::nullopt};
 }
 
 Result<std::vector<ReleaseAsset>> read_assets(JsonReader& reader) {
-  return api::read_list<read_asset>(reader);
+  return net::read_list<read_asset>(reader);
 }
 
 // The tag without its leading 'v', the form versions are compared and shown in.
@@ -100,9 +100,9 @@ Result<Release> read_release(JsonReader& reader) {
     if (key == "assets") return read_once<read_assets>(reader, "assets", RECORD, assets);
     return reader.skip_value();
   });
-  if (!members) return tl::unexpected(std::move(members.error()));
+  if (!members) return forward_error(members);
   auto tag_name = required(reader, RECORD, tag, "tag_name");
-  if (!tag_name) return tl::unexpected(std::move(tag_name.error()));
+  if (!tag_name) return forward_error(tag_name);
   Release release;
   release.version = version_of_tag(*tag_name);
   if (assets) release.assets = std::move(*assets);
@@ -110,7 +110,7 @@ Result<Release> read_release(JsonReader& reader) {
 }
 
 Result<std::vector<Release>> read_releases(JsonReader& reader) {
-  return api::read_list<read_release>(reader);
+  return net::read_list<read_release>(reader);
 }
 
 template <class T>
@@ -122,11 +122,11 @@ Result<T> as_json_error(Result<T> result) {
 }  // namespace
 
 Result<Release> read_release_body(std::string_view body) {
-  return as_json_error(api::read_document(body, read_release));
+  return as_json_error(net::read_document(body, read_release));
 }
 
 Result<std::vector<Release>> read_release_list_body(std::string_view body) {
-  return as_json_error(api::read_document(body, read_releases));
+  return as_json_error(net::read_document(body, read_releases));
 }
 
 }  // namespace inkra::update

@@ -23,9 +23,9 @@ std::string joined(const Error& error) {
 }  // namespace
 
 Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_view owner,
-                                            std::string_view repo, api::TransferLimits limits) {
+                                            std::string_view repo, net::TransferLimits limits) {
   while (api_url.ends_with('/')) api_url.pop_back();
-  auto client = api::HttpClient::create({
+  auto client = net::HttpClient::create({
       .default_headers = {{"User-Agent", "inkra-self-update/" + std::string(build::VERSION)}},
       .schemes = release_scheme_policy(),
       .max_body_bytes = MAX_DOWNLOAD_BYTES,
@@ -38,13 +38,13 @@ Result<ReleaseSource> ReleaseSource::create(std::string api_url, std::string_vie
 
 Result<std::vector<Release>> ReleaseSource::list_releases() {
   auto body = fetch(releases_url_, "application/vnd.github+json");
-  if (!body) return tl::unexpected(std::move(body.error()));
+  if (!body) return forward_error(body);
   return read_release_list_body(*body);
 }
 
 Result<Release> ReleaseSource::latest_release() {
   auto body = fetch(releases_url_ + "/latest", "application/vnd.github+json");
-  if (!body) return tl::unexpected(std::move(body.error()));
+  if (!body) return forward_error(body);
   return read_release_body(*body);
 }
 

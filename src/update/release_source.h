@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "api/http.h"
 #include "base/error.h"
+#include "net/http.h"
 #include "update/release.h"
 
 namespace inkra::update {
@@ -17,7 +17,7 @@ class ReleaseSource {
   // with the scheme policy of this build and giving up on a request as `limits` say; an
   // HttpClientError when no client can be made.
   static Result<ReleaseSource> create(std::string api_url, std::string_view owner,
-                                      std::string_view repo, api::TransferLimits limits);
+                                      std::string_view repo, net::TransferLimits limits);
 
   // Every release of the first answer page, in the source's order (newest first).
   Result<std::vector<Release>> list_releases();
@@ -29,12 +29,12 @@ class ReleaseSource {
   Result<std::string> download(const ReleaseAsset& asset);
 
  private:
-  ReleaseSource(api::HttpClient client, std::string releases_url)
+  ReleaseSource(net::HttpClient client, std::string releases_url)
       : client_(std::move(client)), releases_url_(std::move(releases_url)) {}
 
   Result<std::string> fetch(const std::string& url, std::string_view accept);
 
-  api::HttpClient client_;
+  net::HttpClient client_;
   std::string releases_url_;
 };
 

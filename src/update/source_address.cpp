@@ -16,11 +16,11 @@ std::string release_api_url() {
   return std::string(build::RELEASE_API_URL);
 }
 
-api::SchemePolicy release_scheme_policy() {
+net::SchemePolicy release_scheme_policy() {
 #ifdef INKRA_UPDATE_TESTING
-  return api::SchemePolicy::HttpsOrLoopbackHttp;
+  return net::SchemePolicy::HttpsOrLoopbackHttp;
 #else
-  return api::SchemePolicy::HttpsOnly;
+  return net::SchemePolicy::HttpsOnly;
 #endif
 }
 

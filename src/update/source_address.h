@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "api/http.h"
+#include "net/http.h"
 
 // Where the release facility may send its requests. The shipped library always asks the
 // build's release address over https. The testing library (compiled with
@@ -15,6 +15,6 @@ namespace inkra::update {
 std::string release_api_url();
 
 // The schemes the facility's HTTP client accepts, first requests and redirects alike.
-api::SchemePolicy release_scheme_policy();
+net::SchemePolicy release_scheme_policy();
 
 }  // namespace inkra::update

@@ -6,8 +6,8 @@
 
 namespace inkra::update {
 
-api::TransferLimits release_transfer_limits() {
-  api::TransferLimits limits = RELEASE_TRANSFER_LIMITS;
+net::TransferLimits release_transfer_limits() {
+  net::TransferLimits limits = RELEASE_TRANSFER_LIMITS;
 #ifdef INKRA_UPDATE_TESTING
   if (const char* text = std::getenv("INKRA_TEST_RELEASE_STALL_SECONDS"); text != nullptr) {
     const std::string_view digits = text;

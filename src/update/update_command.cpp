@@ -13,7 +13,7 @@ void run_update_command(std::ostream& out, std::ostream& err) {
 void run_update_command(std::ostream& out, std::ostream& err, const UpdateSettings& settings) {
   out << "  Checking for updates..." << std::endl;
   auto updater = Updater::build(settings);
-  auto status = updater ? updater->update(out) : tl::unexpected(std::move(updater.error()));
+  auto status = updater ? updater->update(out) : forward_error(updater);
   if (!status) {
     out << std::flush;
     err << "  Update failed: " << utf8::printable(status.error().message()) << std::endl;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/http.h"
+#include "net/http.h"
 #include "update/transfer_limits.h"
 
 namespace inkra::update {
@@ -25,7 +25,7 @@ struct UpdateSettings {
   // The file an update replaces; empty means the running executable.
   std::filesystem::path executable;
   // How long each request may wait on a release source that stops answering.
-  api::TransferLimits limits = RELEASE_TRANSFER_LIMITS;
+  net::TransferLimits limits = RELEASE_TRANSFER_LIMITS;
 };
 
 // The settings of the shipped program: this version, this build's target, the release

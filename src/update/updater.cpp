@@ -60,7 +60,7 @@ Result<Updater> Updater::build(UpdateSettings settings) {
   }
   auto source = ReleaseSource::create(settings.api_url, settings.repo_owner, settings.repo_name,
                                       settings.limits);
-  if (!source) return tl::unexpected(std::move(source.error()));
+  if (!source) return forward_error(source);
   return Updater(std::move(settings), std::move(*source));
 }
 
@@ -71,41 +71,41 @@ Result<Release> Updater::latest_release() {
 Result<UpdateStatus> Updater::update(std::ostream& out) {
   out << "Checking target-arch... " << utf8::printable(settings_.target) << '\n';
   out << "Checking current version... v" << utf8::printable(settings_.current_version) << '\n';
-  const auto current = parse_semver(settings_.current_version);
-  if (!current) return tl::unexpected(current.error());
+  auto current = parse_semver(settings_.current_version);
+  if (!current) return forward_error(current);
   out << "Checking latest released version... " << std::flush;
-  const auto releases = source_.list_releases();
-  if (!releases) return tl::unexpected(releases.error());
+  auto releases = source_.list_releases();
+  if (!releases) return forward_error(releases);
   const auto choice = choose_release(*current, *releases);
   if (!choice) return UpdateStatus{UpdateStatus::Kind::UpToDate, settings_.current_version};
   write_choice(out, settings_.current_version, *choice);
 
-  const auto asset = find_target_asset(choice->release, settings_.target);
-  if (!asset) return tl::unexpected(asset.error());
+  auto asset = find_target_asset(choice->release, settings_.target);
+  if (!asset) return forward_error(asset);
   auto executable = settings_.executable.empty()
                         ? running_executable()
                         : Result<std::filesystem::path>(settings_.executable);
-  if (!executable) return tl::unexpected(executable.error());
+  if (!executable) return forward_error(executable);
   write_status_block(out, settings_.bin_name, *executable, *asset);
 
   out << "Downloading..." << std::endl;
-  const auto archive = source_.download(*asset);
-  if (!archive) return tl::unexpected(archive.error());
+  auto archive = source_.download(*asset);
+  if (!archive) return forward_error(archive);
   if (auto verified = verify_digest(*archive, asset->digest); !verified) {
-    return tl::unexpected(verified.error());
+    return forward_error(verified);
   }
   out << "Extracting archive... " << std::flush;
-  const auto contents = read_archive_entry(*archive, settings_.bin_name, MAX_EXECUTABLE_BYTES);
-  if (!contents) return tl::unexpected(contents.error());
+  auto contents = read_archive_entry(*archive, settings_.bin_name, MAX_EXECUTABLE_BYTES);
+  if (!contents) return forward_error(contents);
   // Anything else put in the program's place would fail at the next start, with the
   // program that could update again gone.
   if (auto runnable = check_executable_format(*contents); !runnable) {
-    return tl::unexpected(runnable.error());
+    return forward_error(runnable);
   }
   out << "Done\n";
   out << "Replacing binary file... " << std::flush;
   if (auto replaced = replace_executable(*executable, *contents); !replaced) {
-    return tl::unexpected(replaced.error());
+    return forward_error(replaced);
   }
   out << "Done\n";
   return UpdateStatus{UpdateStatus::Kind::Updated, choice->release.version};

@@ -55,7 +55,7 @@ TEST(BodyReaders, ReadEveryAnswerKind) {
   EXPECT_EQ(posts->meta.per_page, 20u);
   EXPECT_TRUE(read_blog_data_from_body(wrapped(blog)));
   const auto stats =
-      read_statistics_data_from_body(wrapped(R"({"total_views":7,"unique_visitors":2})"));
+      read_blog_statistics_data_from_body(wrapped(R"({"total_views":7,"unique_visitors":2})"));
   ASSERT_TRUE(stats);
   EXPECT_EQ(stats->total_views, 7u);
   EXPECT_TRUE(read_login_response_from_body(R"(["k",["n","e"]])"));

@@ -5,6 +5,9 @@
 #include "api/record_readers.h"
 
 namespace inkra::api {
+
+using net::read_document;
+
 namespace {
 
 using namespace std::chrono;
@@ -44,7 +47,7 @@ Blog expected_blog() {
 }
 
 Result<Blog> blog(std::string_view json) {
-  return read_document(json, read_blog);
+  return read_document(json, parse_blog);
 }
 
 TEST(BlogRecord, ReadsKeysInAnyOrderAndSkipsUnknownOnes) {
@@ -105,7 +108,7 @@ Result<Post> post(std::string_view fields) {
                            R"("created_at":"2025-01-15T10:30:00Z",)"
                            R"("updated_at":"2025-01-15T10:30:00Z")" +
                            std::string(fields) + "}";
-  return read_document(json, read_post);
+  return read_document(json, parse_post);
 }
 
 TEST(PostRecord, ReadsOptionalTimestampsAndTags) {
@@ -142,17 +145,17 @@ TEST(PostRecord, RefusesMalformedFieldValues) {
   }
   for (const char* id : {"12.0", "-3", R"("12")"}) {
     SCOPED_TRACE(id);
-    const auto result = read_document(
-        std::string(R"([{"id":)") + id + R"(,"name":"a","slug":"b"}])", read_tag_list);
+    const auto result =
+        post(std::string(R"(,"tags":[{"id":)") + id + R"(,"name":"a","slug":"b"}])");
     EXPECT_FALSE(result);
   }
 }
 
 TEST(TagRecord, ArrayFormMustHoldExactlyItsFields) {
-  const auto tags = [](std::string_view json) { return read_document(json, read_tag_list); };
+  const auto tags = [](std::string_view json) { return post(R"(,"tags":)" + std::string(json)); };
   const auto read = tags(R"([[7,"Travel","travel"]])");
   ASSERT_TRUE(read) << read.error().message();
-  EXPECT_EQ(*read, (std::vector<Tag>{{7, "Travel", "travel"}}));
+  EXPECT_EQ(read->tags, (std::vector<Tag>{{7, "Travel", "travel"}}));
   EXPECT_TRUE(fails_with(tags(R"([[7,"Travel"]])"),
                          "invalid length 2, expected struct Tag with 3 elements"));
   EXPECT_TRUE(fails_with(tags(R"([[7,"Travel","travel",1]])"),
@@ -164,7 +167,7 @@ TEST(PaginationMetaRecord, HoldsUnsigned32BitNumbers) {
   const auto meta = [](std::string_view total) {
     return read_document(
         R"({"current_page":1,"last_page":2,"per_page":3,"total":)" + std::string(total) + "}",
-        read_pagination_meta);
+        parse_pagination_meta);
   };
   ASSERT_TRUE(meta("4294967295"));
   EXPECT_EQ(meta("4294967295")->total, 4294967295u);
@@ -179,38 +182,39 @@ TEST(PostPage, OneBadPostFailsTheWholePage) {
                           R"("updated_at":"2025-01-15T10:30:00Z"})";
   const std::string meta = R"("meta":{"current_page":1,"last_page":4,"per_page":2,"total":8})";
   const auto page =
-      read_document("{\"data\":[" + good + "," + good + "]," + meta + "}", read_post_page);
+      read_document("{\"data\":[" + good + "," + good + "]," + meta + "}", parse_post_page);
   ASSERT_TRUE(page) << page.error().message();
   EXPECT_EQ(page->data.size(), 2u);
   EXPECT_EQ(page->meta.last_page, 4u);
   EXPECT_TRUE(fails_with(
-      read_document("{\"data\":[" + good + "," + bad + "]," + meta + "}", read_post_page),
+      read_document("{\"data\":[" + good + "," + bad + "]," + meta + "}", parse_post_page),
       "missing field `status`, expected struct Post in field `data` of "
       "struct PaginatedResponse"));
 }
 
 TEST(LoginRecords, ReadTheResponseAndTheRefusal) {
   const auto response =
-      read_document(R"({"token":"k","user":{"name":"N","email":"e"}})", read_login_response);
+      read_document(R"({"token":"k","user":{"name":"N","email":"e"}})", parse_login_response);
   ASSERT_TRUE(response);
   EXPECT_EQ(*response, (LoginResponse{"k", {"N", "e"}}));
   EXPECT_TRUE(fails_with(
-      read_document(R"({"Token":"k","user":{"name":"N","email":"e"}})", read_login_response),
+      read_document(R"({"Token":"k","user":{"name":"N","email":"e"}})", parse_login_response),
       "missing field `token`"));
-  EXPECT_TRUE(fails_with(read_document(R"({"token":"k","user":{"name":"N"}})", read_login_response),
-                         "missing field `email`, expected struct LoginUser"));
+  EXPECT_TRUE(
+      fails_with(read_document(R"({"token":"k","user":{"name":"N"}})", parse_login_response),
+                 "missing field `email`, expected struct LoginUser"));
 
-  EXPECT_EQ(read_document(R"({"message":"no"})", read_login_error), (LoginError{"no", false}));
-  EXPECT_EQ(read_document(R"(["no",true])", read_login_error), (LoginError{"no", true}));
-  EXPECT_EQ(read_document(R"(["no"])", read_login_error), (LoginError{"no", false}));
-  EXPECT_TRUE(fails_with(read_document(R"({"two_factor_required":true})", read_login_error),
+  EXPECT_EQ(read_document(R"({"message":"no"})", parse_login_error), (LoginError{"no", false}));
+  EXPECT_EQ(read_document(R"(["no",true])", parse_login_error), (LoginError{"no", true}));
+  EXPECT_EQ(read_document(R"(["no"])", parse_login_error), (LoginError{"no", false}));
+  EXPECT_TRUE(fails_with(read_document(R"({"two_factor_required":true})", parse_login_error),
                          "missing field `message`, expected struct LoginError"));
-  EXPECT_TRUE(fails_with(read_document("[]", read_login_error),
+  EXPECT_TRUE(fails_with(read_document("[]", parse_login_error),
                          "invalid length 0, expected struct LoginError with 2 elements"));
 }
 
 TEST(RegisterErrorRecord, ReadsTheFieldMessages) {
-  const auto read = [](std::string_view json) { return read_document(json, read_register_error); };
+  const auto read = [](std::string_view json) { return read_document(json, parse_register_error); };
   const auto full =
       read(R"({"message":"bad","errors":{"email":["taken"],"name":[],"email":["x","y"]}})");
   ASSERT_TRUE(full) << full.error().message();
@@ -236,7 +240,7 @@ TEST(RegisterErrorRecord, ReadsTheFieldMessages) {
 
 TEST(StatisticsRecords, DefaultTheOptionalCountsAndLists) {
   const auto stats = [](std::string_view json) {
-    return read_document(json, read_blog_statistics);
+    return read_document(json, parse_blog_statistics);
   };
   EXPECT_EQ(stats(R"({"total_views":0,"unique_visitors":0})"), BlogStatistics{});
   BlogStatistics counts_only;

@@ -19,6 +19,13 @@ TEST(ErrorChain, WithContextLeavesSuccessAlone) {
   EXPECT_EQ(failed.error().chain().size(), 2u);
 }
 
+TEST(ErrorChain, ForwardedErrorKeepsItsWholeChainAcrossValueTypes) {
+  Result<int> failed = fail("outer", Error("inner"));
+  const Status forwarded = forward_error(failed);
+  ASSERT_FALSE(forwarded);
+  EXPECT_EQ(forwarded.error().chain(), (std::vector<std::string>{"outer", "inner"}));
+}
+
 TEST(ErrorChain, Renderings) {
   struct Case {
     std::vector<std::string> chain;  // outermost first

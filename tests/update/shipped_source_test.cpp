@@ -13,13 +13,13 @@ TEST(ShippedReleaseSource, IgnoresTheTestAddressAndAllowsHttpsOnly) {
   test_support::ScopedEnvironment environment;
   environment.set("INKRA_TEST_RELEASE_API_URL", "http://127.0.0.1:9");
   EXPECT_EQ(release_api_url(), build::RELEASE_API_URL);
-  EXPECT_EQ(release_scheme_policy(), api::SchemePolicy::HttpsOnly);
+  EXPECT_EQ(release_scheme_policy(), net::SchemePolicy::HttpsOnly);
 }
 
 TEST(ShippedReleaseSource, IgnoresTheTestStallLimit) {
   test_support::ScopedEnvironment environment;
   environment.set("INKRA_TEST_RELEASE_STALL_SECONDS", "1");
-  const api::TransferLimits limits = release_transfer_limits();
+  const net::TransferLimits limits = release_transfer_limits();
   EXPECT_EQ(limits.connect, RELEASE_TRANSFER_LIMITS.connect);
   EXPECT_EQ(limits.min_bytes_per_second, RELEASE_TRANSFER_LIMITS.min_bytes_per_second);
   EXPECT_EQ(limits.stall, RELEASE_TRANSFER_LIMITS.stall);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "api/http.h"
 #include "base/error.h"
+#include "net/http.h"
 
 // What a redirect may do: where it may take a request, and what of the request goes along.
-namespace inkra::api {
+namespace inkra::net {
 
 // The scheme, host and port of a URL: scheme and host in lower case, the port filled in
 // from the scheme when the URL names none.
@@ -28,4 +28,4 @@ Status check_redirect_scope(RedirectScope scope, const Origin& from, const Origi
 // request's own `Content-` headers; 307 and 308 keep the method and the body.
 HttpRequest redirected_request(const HttpRequest& previous, long status, std::string url);
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -1,4 +1,4 @@
-#include "api/json_string.h"
+#include "net/json_string.h"
 
 #include <array>
 #include <bit>
@@ -8,7 +8,7 @@
 #include "base/ascii.h"
 #include "base/utf8.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // Sixteen bytes compared at once; both compilers lower these operations to the target's
@@ -337,4 +337,4 @@ std::string_view fault_message(StringFault fault) {
   return "";
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

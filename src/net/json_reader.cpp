@@ -1,13 +1,13 @@
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 
 #include <charconv>
 #include <limits>
 
-#include "api/json_string.h"
 #include "base/ascii.h"
 #include "base/utf8.h"
+#include "net/json_string.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // The longest value text quoted in a failure message, in characters.
@@ -61,7 +61,7 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
   if (c == '"') {
     ++pos_;
     std::string text;
-    if (auto scanned = scan_string(text); !scanned) return tl::unexpected(scanned.error());
+    if (auto scanned = scan_string(text); !scanned) return forward_error(scanned);
     found = "string \"" + quote_value(text) + "\"";
   } else if (c == '{') {
     found = "an object";
@@ -69,14 +69,14 @@ tl::unexpected<Error> JsonReader::invalid_type(std::string_view expected) {
     found = "an array";
   } else if (c == 't' || c == 'f') {
     const std::string_view literal = c == 't' ? "true" : "false";
-    if (auto scanned = scan_literal(literal); !scanned) return tl::unexpected(scanned.error());
+    if (auto scanned = scan_literal(literal); !scanned) return forward_error(scanned);
     found = "boolean `" + std::string(literal) + "`";
   } else if (c == 'n') {
-    if (auto scanned = scan_literal("null"); !scanned) return tl::unexpected(scanned.error());
+    if (auto scanned = scan_literal("null"); !scanned) return forward_error(scanned);
     found = "null";
   } else if (c == '-' || ascii::is_digit(c)) {
     auto number = scan_number();
-    if (!number) return tl::unexpected(number.error());
+    if (!number) return forward_error(number);
     found = (number->integral ? "integer `" : "floating point `") + quote_value(number->text) + "`";
   } else {
     return syntax_error(c < 0 ? "EOF while parsing a value" : "expected value");
@@ -140,7 +140,7 @@ Status JsonReader::scan_scalar() {
   if (c == 'f') return scan_literal("false");
   if (c == 'n') return scan_literal("null");
   if (c == '-' || ascii::is_digit(c)) {
-    if (auto number = scan_number(); !number) return tl::unexpected(number.error());
+    if (auto number = scan_number(); !number) return forward_error(number);
     return {};
   }
   return syntax_error(c < 0 ? "EOF while parsing a value" : "expected value");
@@ -160,7 +160,7 @@ Result<std::string> JsonReader::read_string() {
   if (peek_token() != '"') return invalid_type("a string");
   ++pos_;
   std::string value;
-  if (auto scanned = scan_string(value); !scanned) return tl::unexpected(scanned.error());
+  if (auto scanned = scan_string(value); !scanned) return forward_error(scanned);
   return value;
 }
 
@@ -168,7 +168,7 @@ Result<bool> JsonReader::read_bool() {
   const int c = peek_token();
   if (c != 't' && c != 'f') return invalid_type("a boolean");
   if (auto scanned = scan_literal(c == 't' ? "true" : "false"); !scanned) {
-    return tl::unexpected(scanned.error());
+    return forward_error(scanned);
   }
   return c == 't';
 }
@@ -177,7 +177,7 @@ Result<std::uint64_t> JsonReader::read_unsigned(std::uint64_t max, std::string_v
   const int c = peek_token();
   if (c != '-' && !ascii::is_digit(c)) return invalid_type(expected);
   auto number = scan_number();
-  if (!number) return tl::unexpected(number.error());
+  if (!number) return forward_error(number);
   if (!number->integral) {
     return failure("invalid type: floating point `" + quote_value(number->text) + "`, expected " +
                    std::string(expected));
@@ -199,7 +199,7 @@ Result<std::uint64_t> JsonReader::read_u64() {
 Result<std::uint32_t> JsonReader::read_u32() {
   auto value =
       read_unsigned(std::numeric_limits<std::uint32_t>::max(), "an unsigned 32-bit integer");
-  if (!value) return tl::unexpected(std::move(value.error()));
+  if (!value) return forward_error(value);
   return static_cast<std::uint32_t>(*value);
 }
 
@@ -288,7 +288,7 @@ Result<bool> JsonReader::next_member(Container& container, std::string& key) {
     if (peek_token() == '}') return syntax_error("trailing comma");
   }
   container.first = false;
-  if (auto scanned = scan_key(key); !scanned) return tl::unexpected(std::move(scanned.error()));
+  if (auto scanned = scan_key(key); !scanned) return forward_error(scanned);
   return true;
 }
 
@@ -314,4 +314,4 @@ Status JsonReader::finish() {
   return {};
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -20,10 +20,12 @@
 // and body. Every address it goes to passes the client's scheme policy and redirect
 // scope, and an `Authorization` header is sent only to the scheme, host and port of the
 // request's own URL.
-namespace inkra::api {
+namespace inkra::net {
 
-// Prepares the HTTP layer for the whole process and ignores SIGPIPE. Call it once from
-// `main` before any thread starts; clients call it themselves when it was not.
+// Prepares the HTTP layer for the whole process. Call it once from `main` before any
+// thread starts; clients call it themselves when it was not. Transfers raise no signals
+// of their own, so a server that goes away fails a transfer rather than ending the
+// process only where SIGPIPE is ignored, as `main` does first of all.
 void init_http();
 
 // One header line; names compare case-insensitively.
@@ -123,4 +125,4 @@ class HttpClient {
   std::shared_ptr<Impl> impl_;
 };
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "api/json_reader.h"
-#include "api/json_string.h"
+#include "net/json_reader.h"
+#include "net/json_string.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // The ends of strings that the tests below place at every offset around the blocks of the
@@ -142,4 +142,4 @@ TEST(JsonReaderStrings, KeysAndSkippedStringsDecodeToo) {
 }
 
 }  // namespace
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Percent-encoding of URL pieces, with upper-case hexadecimal digits.
-namespace inkra::api {
+namespace inkra::net {
 
 // Returns `text` as one path segment: every byte but A-Z a-z 0-9 - . _ ~ as %XX, and
 // a segment of only "." or ".." as "%2E" or "%2E%2E".
@@ -14,4 +14,4 @@ std::string encode_path_segment(std::string_view text);
 // a blank as '+', every other byte as %XX.
 std::string encode_form_component(std::string_view text);
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -1,9 +1,9 @@
-#include "api/record_table.h"
+#include "net/record_table.h"
 
 #include <cstdint>
 #include <string>
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 // The index of the field named `key`, or the table's size.
@@ -33,7 +33,7 @@ Status read_object(JsonReader& reader, JsonReader::Container& container, std::st
   std::string key;
   for (;;) {
     auto more = reader.next_member(container, key);
-    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!more) return forward_error(more);
     if (!*more) break;
     const std::size_t index = find_field(fields, key);
     if (index == fields.size()) {
@@ -62,7 +62,7 @@ Status read_array(JsonReader& reader, JsonReader::Container& container, std::str
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (!ended) {
       auto more = reader.next_element(container);
-      if (!more) return tl::unexpected(std::move(more.error()));
+      if (!more) return forward_error(more);
       ended = !*more;
     }
     if (ended) {
@@ -74,7 +74,7 @@ Status read_array(JsonReader& reader, JsonReader::Container& container, std::str
   }
   if (ended) return {};
   auto more = reader.next_element(container);
-  if (!more) return tl::unexpected(std::move(more.error()));
+  if (!more) return forward_error(more);
   if (*more) {
     return reader.failure("invalid length: more than " + std::to_string(fields.size()) +
                           " elements, expected " + with_elements(expected, fields.size()));
@@ -89,10 +89,10 @@ namespace detail {
 Status read_fields(JsonReader& reader, std::string_view expected, std::span<const FieldSpec> fields,
                    void* record) {
   auto container = reader.open_record(expected);
-  if (!container) return tl::unexpected(std::move(container.error()));
+  if (!container) return forward_error(container);
   return container->object ? read_object(reader, *container, expected, fields, record)
                            : read_array(reader, *container, expected, fields, record);
 }
 
 }  // namespace detail
-}  // namespace inkra::api
+}  // namespace inkra::net

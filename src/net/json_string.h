@@ -7,7 +7,7 @@
 // The decoding of one JSON string, the innermost loop of every read: the bytes between
 // the quotes become the string they stand for, checked as the reader's rules demand
 // (valid UTF-8, no raw control bytes, escaped surrogates in pairs).
-namespace inkra::api {
+namespace inkra::net {
 
 // Why a string could not be decoded; `none` when it could.
 enum class StringFault {
@@ -38,4 +38,4 @@ StringEnd decode_string(std::string_view text, std::size_t pos, std::string& out
 // The text of a fault's syntax error.
 std::string_view fault_message(StringFault fault);
 
-}  // namespace inkra::api
+}  // namespace inkra::net

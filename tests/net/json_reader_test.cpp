@@ -1,4 +1,4 @@
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "api/record_readers.h"
+#include "net/record_table.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 using namespace std::string_literals;
@@ -140,10 +140,10 @@ TEST(JsonReaderDocument, QuotesLongAndControlValuesShortenedAndClean) {
 // Reads nested arrays as far as they go, each level opened through the reader.
 Status read_nested(JsonReader& reader) {
   auto container = reader.open_array("a sequence");
-  if (!container) return tl::unexpected(container.error());
+  if (!container) return forward_error(container);
   for (;;) {
     auto more = reader.next_element(*container);
-    if (!more) return tl::unexpected(more.error());
+    if (!more) return forward_error(more);
     if (!*more) return {};
     if (auto inner = read_nested(reader); !inner) return inner;
   }
@@ -164,10 +164,23 @@ TEST(JsonReaderDepth, RefusesAValueThatOpensTheHundredTwentyEighthLevel) {
   EXPECT_NE(refused.error().message().find("recursion limit exceeded"), std::string::npos);
 }
 
-// A LoginUser whose unknown key holds `value`, read as a whole document.
-Result<LoginUser> user_with_extra(std::string_view value) {
+// A record of two required texts, read by its table as the service's records are.
+struct User {
+  std::string name;
+  std::string email;
+};
+
+constexpr RecordSpec<User, 2> USER{
+    "struct User",
+    {{
+        field<&User::name, &JsonReader::read_string>("name", Presence::required),
+        field<&User::email, &JsonReader::read_string>("email", Presence::required),
+    }}};
+
+// A User whose unknown key holds `value`, read as a whole document.
+Result<User> user_with_extra(std::string_view value) {
   const std::string json = R"({"name":"n","email":"e","extra":)" + std::string(value) + "}";
-  return read_document(json, read_login_user);
+  return read_document(json, [](JsonReader& reader) { return read_record(reader, USER); });
 }
 
 TEST(JsonReaderSkip, ChecksSkippedValuesAtAnyDepthWithoutCountingThem) {
@@ -244,4 +257,4 @@ TEST(JsonReaderSuite, ImplementationDefinedDocumentsEndWithoutACrash) {
 }
 
 }  // namespace
-}  // namespace inkra::api
+}  // namespace inkra::net

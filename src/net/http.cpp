@@ -1,18 +1,16 @@
-#include "api/http.h"
+#include "net/http.h"
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <mutex>
 
-#include "api/redirect_policy.h"
-#include "api/url_encoding.h"
 #include "base/ascii.h"
+#include "net/redirect_policy.h"
+#include "net/url_policy.h"
 
-namespace inkra::api {
+namespace inkra::net {
 
 struct HttpClient::Impl {
   struct Cleanup {
@@ -35,90 +33,10 @@ std::string_view trim_blanks(std::string_view text) {
   return text;
 }
 
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
-
 struct SlistDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
-
-// One part of a parsed URL, or the empty text when it has none.
-std::string url_part(CURLU* url, CURLUPart part, unsigned int flags = 0) {
-  char* text = nullptr;
-  if (curl_url_get(url, part, &text, flags) != CURLUE_OK || text == nullptr) return {};
-  std::string copy(text);
-  curl_free(text);
-  return copy;
-}
-
-// Loopback by name or by address: a host name merely starting with "127." is not.
-bool is_loopback_host(std::string_view host) {
-  if (ascii::equals_ignoring_case(host, "localhost") || host == "[::1]") return true;
-  in_addr address{};
-  const std::string text(host);
-  return inet_pton(AF_INET, text.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
-}
-
-// Checks that a parsed URL is one this client may send to.
-Status check_address(CURLU* url, SchemePolicy policy) {
-  const std::string scheme = url_part(url, CURLUPART_SCHEME);
-  const std::string host = url_part(url, CURLUPART_HOST);
-  if (host.empty()) return fail("URL has no host");
-  const bool https = scheme == "https";
-  const bool http = scheme == "http";
-  switch (policy) {
-    case SchemePolicy::HttpOrHttps:
-      if (https || http) return {};
-      break;
-    case SchemePolicy::HttpsOnly:
-      if (https) return {};
-      break;
-    case SchemePolicy::HttpsOrLoopbackHttp:
-      if (https || (http && is_loopback_host(host))) return {};
-      break;
-  }
-  return fail("URL scheme \"" + scheme + "\" is not allowed");
-}
-
-// Parses `text` (relative to `base` when given) as an absolute URL, never guessing a
-// scheme, and checks it against the policy. The fragment, never sent, is dropped.
-Result<UrlHandle> parse_url(std::string_view text, const std::string* base, SchemePolicy policy) {
-  UrlHandle url(curl_url());
-  if (!url) return fail("Out of memory parsing URL");
-  if (base != nullptr && curl_url_set(url.get(), CURLUPART_URL, base->c_str(), 0) != CURLUE_OK) {
-    return fail("Invalid URL");
-  }
-  const std::string owned(text);
-  const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, owned.c_str(), 0);
-  if (code != CURLUE_OK) return fail(std::string("Invalid URL: ") + curl_url_strerror(code));
-  if (auto checked = check_address(url.get(), policy); !checked) {
-    return tl::unexpected(std::move(checked.error()));
-  }
-  curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
-  return url;
-}
-
-Origin origin_of(CURLU* url) {
-  Origin origin{.scheme = url_part(url, CURLUPART_SCHEME), .host = url_part(url, CURLUPART_HOST)};
-  for (char& c : origin.scheme) c = ascii::lower(c);
-  for (char& c : origin.host) c = ascii::lower(c);
-  origin.port = std::atol(url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT).c_str());
-  return origin;
-}
-
-std::string form_query(const std::vector<std::pair<std::string, std::string>>& pairs) {
-  std::string query;
-  for (const auto& [name, value] : pairs) {
-    if (!query.empty()) query += '&';
-    query += encode_form_component(name);
-    query += '=';
-    query += encode_form_component(value);
-  }
-  return query;
-}
 
 // What one transfer has seen so far; filled by libcurl's callbacks.
 struct Transfer {
@@ -262,27 +180,14 @@ std::string curl_message(CURLcode code, const char* detail) {
   return message;
 }
 
-// Resolves a redirect's Location against the URL it answered and checks the target
-// against the client's scheme policy and redirect scope.
-Result<UrlHandle> check_redirect(const std::string& location, const std::string& from_url,
-                                 const Origin& from, const HttpClientOptions& options) {
-  auto target = parse_url(location, &from_url, options.schemes);
-  if (!target) return tl::unexpected(std::move(target.error()));
-  if (auto in_scope = check_redirect_scope(options.redirects, from, origin_of(target->get()));
-      !in_scope) {
-    return tl::unexpected(std::move(in_scope.error()));
-  }
-  return target;
-}
-
 // Sends one request of a redirect chain and returns what came back, or the failure that
 // kept its head from arriving.
 Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const HttpRequest& hop,
                          bool with_authorization) {
   curl_easy_reset(handle);
   Transfer transfer{.max_body_bytes = options.max_body_bytes, .wants_body = hop.wants_body};
-  const Result<HeaderList> headers = header_list(options.default_headers, hop, with_authorization);
-  if (!headers) return tl::unexpected(headers.error());
+  Result<HeaderList> headers = header_list(options.default_headers, hop, with_authorization);
+  if (!headers) return forward_error(headers);
   char detail[CURL_ERROR_SIZE] = {};
   const char* protocols = options.schemes == SchemePolicy::HttpsOnly ? "https" : "http,https";
 
@@ -336,10 +241,7 @@ HttpResponse final_response(Transfer transfer) {
 
 void init_http() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    std::signal(SIGPIPE, SIG_IGN);
-  });
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::optional<std::string_view> HttpResponse::header(std::string_view name) const {
@@ -360,32 +262,27 @@ Result<HttpClient> HttpClient::create(HttpClientOptions options) {
 
 Result<HttpResponse> HttpClient::send(const HttpRequest& request) {
   const HttpClientOptions& options = impl_->options;
-  auto url = parse_url(request.url, nullptr, options.schemes);
-  if (!url) return tl::unexpected(std::move(url.error()));
+  auto first = request_address(request, options.schemes);
+  if (!first) return forward_error(first);
   HttpRequest hop = request;
-  hop.url = url_part(url->get(), CURLUPART_URL);
-  if (!request.query.empty()) {
-    // Appended as text: libcurl's own query appending rewrites the escapes in lower case.
-    hop.url += url_part(url->get(), CURLUPART_QUERY).empty() ? '?' : '&';
-    hop.url += form_query(request.query);
-    hop.query.clear();
-  }
-  const Origin first = origin_of(url->get());
-  Origin hop_origin = first;
+  hop.url = first->url;
+  hop.query.clear();
+  Address at = *first;
   for (long redirects = 0;; ++redirects) {
-    Result<Transfer> transfer = perform(impl_->handle.get(), options, hop, hop_origin == first);
-    if (!transfer) return tl::unexpected(std::move(transfer.error()));
+    Result<Transfer> transfer =
+        perform(impl_->handle.get(), options, hop, at.origin == first->origin);
+    if (!transfer) return forward_error(transfer);
     if (!is_followed_redirect(transfer->status) || !transfer->location) {
       return final_response(std::move(*transfer));
     }
     if (redirects == MAX_REDIRECTS) {
       return fail("Too many redirects (more than " + std::to_string(MAX_REDIRECTS) + ")");
     }
-    auto target = check_redirect(*transfer->location, hop.url, hop_origin, options);
+    auto target = redirect_address(*transfer->location, at, options);
     if (!target) return fail("Redirect refused", std::move(target.error()));
-    hop_origin = origin_of(target->get());
-    hop = redirected_request(hop, transfer->status, url_part(target->get(), CURLUPART_URL));
+    at = std::move(*target);
+    hop = redirected_request(hop, transfer->status, at.url);
   }
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

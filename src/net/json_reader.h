@@ -17,7 +17,7 @@
 // stopped ("... at line L column C"). Only space, tab, line feed and carriage return
 // count as white space. Strings must be valid UTF-8 without raw control bytes; escaped
 // surrogates must come in pairs.
-namespace inkra::api {
+namespace inkra::net {
 
 class JsonReader {
  public:
@@ -126,7 +126,7 @@ auto read_optional(JsonReader& reader) -> Result<
     std::optional<typename std::invoke_result_t<decltype(read), JsonReader&>::value_type>> {
   if (reader.consume_null()) return std::nullopt;
   auto value = std::invoke(read, reader);
-  if (!value) return tl::unexpected(std::move(value.error()));
+  if (!value) return forward_error(value);
   return std::optional(std::move(*value));
 }
 
@@ -136,14 +136,14 @@ auto read_list(JsonReader& reader)
     -> Result<std::vector<typename std::invoke_result_t<decltype(read), JsonReader&>::value_type>> {
   using Element = typename std::invoke_result_t<decltype(read), JsonReader&>::value_type;
   auto container = reader.open_array("a sequence");
-  if (!container) return tl::unexpected(std::move(container.error()));
+  if (!container) return forward_error(container);
   std::vector<Element> elements;
   for (;;) {
     auto more = reader.next_element(*container);
-    if (!more) return tl::unexpected(std::move(more.error()));
+    if (!more) return forward_error(more);
     if (!*more) return elements;
     auto element = std::invoke(read, reader);
-    if (!element) return tl::unexpected(std::move(element.error()));
+    if (!element) return forward_error(element);
     elements.push_back(std::move(*element));
   }
 }
@@ -154,8 +154,8 @@ auto read_document(std::string_view text, Read read) -> std::invoke_result_t<Rea
   JsonReader reader(text);
   auto value = std::invoke(read, reader);
   if (!value) return value;
-  if (auto end = reader.finish(); !end) return tl::unexpected(std::move(end.error()));
+  if (auto end = reader.finish(); !end) return forward_error(end);
   return value;
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

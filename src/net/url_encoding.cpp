@@ -1,8 +1,8 @@
-#include "api/url_encoding.h"
+#include "net/url_encoding.h"
 
 #include "base/ascii.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 template <class Keep>
@@ -39,4 +39,4 @@ std::string encode_form_component(std::string_view text) {
   });
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "api/redirect_policy.h"
+#include "net/redirect_policy.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 const Origin HTTP_HOST{"http", "blog.example", 80};
@@ -61,4 +61,4 @@ TEST(RedirectedRequestTest, ContentHeadersGoWithTheBody) {
 }
 
 }  // namespace
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "api/json_reader.h"
+#include "net/json_reader.h"
 
 // Records read from JSON by a table of their fields: each row names the key, says
 // whether a missing key fails the read, and stores the value read by a value reader.
@@ -15,7 +15,7 @@
 // field order) and the array form (values in field order, missing trailing fields
 // defaulted while they have a default). A field left unread keeps the value of the
 // default-constructed record, which is its default.
-namespace inkra::api {
+namespace inkra::net {
 
 enum class Presence { required, defaulted };
 
@@ -39,7 +39,7 @@ template <auto member, auto read>
 Status store_field(JsonReader& reader, void* record) {
   using Record = typename MemberOf<decltype(member)>::record;
   auto value = std::invoke(read, reader);
-  if (!value) return tl::unexpected(std::move(value.error()));
+  if (!value) return forward_error(value);
   static_cast<Record*>(record)->*member = std::move(*value);
   return {};
 }
@@ -71,9 +71,9 @@ Result<Record> read_record(JsonReader& reader, const RecordSpec<Record, N>& layo
   static_assert(N <= 64, "a record table holds at most 64 fields");
   Record record{};
   if (auto read = detail::read_fields(reader, layout.expected, layout.fields, &record); !read) {
-    return tl::unexpected(std::move(read.error()));
+    return forward_error(read);
   }
   return record;
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

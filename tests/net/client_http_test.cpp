@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "api/http.h"
+#include "net/http.h"
 #include "support/fake_service.h"
 #include "support/raw_capture.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 using fake::FakeService;
@@ -318,4 +318,4 @@ TEST(HttpAddressTest, RefusedConnectionIsASendFailure) {
 }
 
 }  // namespace
-}  // namespace inkra::api
+}  // namespace inkra::net

@@ -1,10 +1,10 @@
-#include "api/redirect_policy.h"
+#include "net/redirect_policy.h"
 
 #include <utility>
 
 #include "base/ascii.h"
 
-namespace inkra::api {
+namespace inkra::net {
 namespace {
 
 bool names_content_header(std::string_view name) {
@@ -46,4 +46,4 @@ HttpRequest redirected_request(const HttpRequest& previous, long status, std::st
   return next;
 }
 
-}  // namespace inkra::api
+}  // namespace inkra::net

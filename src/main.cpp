@@ -71,7 +71,7 @@ Status full_screen_run(inkra::app::Runtime& runtime) {
   // An output that is no terminal (a file, a pipe) gets no byte of the screen's: its
   // size is asked before anything is switched on.
   inkra::tui::TerminalBackend backend;
-  if (auto size = backend.size(); !size) return tl::unexpected(std::move(size.error()));
+  if (auto size = backend.size(); !size) return forward_error(size);
   // Whichever way this ends, the guard gives back what it switched on.
   inkra::platform::ConsoleGuard console;
   if (auto on = console.enter_full_screen(); !on) return on;

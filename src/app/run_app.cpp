@@ -62,10 +62,10 @@ Status run_app(tui::Terminal& terminal, tui::EventSource& events, Runtime& runti
     }
     if (!app.running) return {};
     auto ready = events.wait_for_event(INPUT_WAIT);
-    if (!ready) return tl::unexpected(std::move(ready.error()));
+    if (!ready) return forward_error(ready);
     if (!*ready) continue;
     auto event = events.read_event();
-    if (!event) return tl::unexpected(std::move(event.error()));
+    if (!event) return forward_error(event);
     if (const auto* key = std::get_if<tui::KeyEvent>(&*event)) {
       handle_key(app, key->code, key->modifiers);
     }

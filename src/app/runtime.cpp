@@ -49,7 +49,7 @@ Result<std::unique_ptr<Runtime>> Runtime::create() {
   // Made before the console's handlers are armed, and running whatever a task does: the
   // worker leaves the console's signals to the main thread and has its own signal stack.
   auto worker = platform::start_background_thread([shared = runtime->shared_] { shared->work(); });
-  if (!worker) return tl::unexpected(std::move(worker.error()));
+  if (!worker) return forward_error(worker);
   runtime->worker_ = std::move(*worker);
   return runtime;
 }

@@ -12,7 +12,7 @@ namespace {
 // A pattern the regular-expression engine refuses is dropped silently: the previous
 // one stays in force, which is what the user keeps searching with.
 void apply_pattern(state::App& app) {
-  static_cast<void>(app.text_area.set_search_pattern(app.search_query));
+  (void)app.text_area.set_search_pattern(app.search_query);
 }
 
 std::size_t offset_of(const state::App& app, std::size_t character) {

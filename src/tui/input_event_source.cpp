@@ -30,12 +30,12 @@ int poll_timeout(std::chrono::steady_clock::duration left) {
 }  // namespace
 
 Result<bool> EventSource::wait_for_event(std::chrono::milliseconds limit) {
-  if (auto filled = fill(Clock::now() + limit); !filled) return tl::unexpected(filled.error());
+  if (auto filled = fill(Clock::now() + limit); !filled) return forward_error(filled);
   return !ready_.empty();
 }
 
 Result<Event> EventSource::read_event() {
-  if (auto filled = fill(std::nullopt); !filled) return tl::unexpected(filled.error());
+  if (auto filled = fill(std::nullopt); !filled) return forward_error(filled);
   Event event = std::move(ready_.front());
   ready_.pop_front();
   return event;
@@ -56,7 +56,7 @@ Status EventSource::fill(std::optional<Clock::time_point> deadline) {
       if (!wake || decide_at < *wake) wake = decide_at;
     }
     auto readable = wait_readable(wake);
-    if (!readable) return tl::unexpected(readable.error());
+    if (!readable) return forward_error(readable);
     if (*readable) {
       if (auto read = read_available(); !read) return read;
     }

@@ -5,8 +5,8 @@
 namespace inkra::tui {
 
 Result<Size> TerminalBackend::size() {
-  const Result<platform::ConsoleSize> console = platform::console_size();
-  if (!console) return tl::unexpected(console.error());
+  Result<platform::ConsoleSize> console = platform::console_size();
+  if (!console) return forward_error(console);
   return Size{console->columns, console->rows};
 }
 

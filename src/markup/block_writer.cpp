@@ -622,32 +622,43 @@ class BlockWriter {
   }
 
   // An element Markdown cannot write whose children are blocks: its own tags on lines of
-  // their own around Markdown, the way CommonMark lets HTML wrap Markdown.
+  // their own around Markdown, the way CommonMark lets HTML wrap Markdown. Only worth it
+  // for Markdown inside, or for a block that keeps blank lines (preformatted text),
+  // which one HTML block ending at a blank line would have to write as references.
   std::optional<Block> html_container(const GumboNode& node) {
     if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) {
       return std::nullopt;
     }
-    std::string start = std::string(node.v.element.original_tag.data == nullptr
-                                        ? std::string_view()
-                                        : std::string_view(node.v.element.original_tag.data,
-                                                           node.v.element.original_tag.length));
+    std::string start(source_start_tag(node));
     if (start.empty() || start.find('\n') != std::string::npos) return std::nullopt;
     int kind = html_block_kind(start + "\n");
     if (kind < 6) return std::nullopt;
     Nodes inner = children(node);
-    if (inner.size() < 3 || !is_whitespace(*inner.front()) || !is_whitespace(*inner.back()) ||
-        std::string_view(inner.front()->v.text.text).front() != '\n') {
-      return std::nullopt;
-    }
     for (const GumboNode* child : inner) {
       if (!is_whitespace(*child) && !is_block_node(*child) && child->type != GUMBO_NODE_COMMENT) {
         return std::nullopt;
       }
     }
+    bool faithful_before = faithful_;
+    std::vector<Block> blocks = blocks_of(inner, Spacing::Loose, false).value();
+    bool markdown = std::any_of(blocks.begin(), blocks.end(),
+                                [](const Block& block) { return block.kind != Kind::Html; });
+    bool blank_lines = std::any_of(blocks.begin(), blocks.end(), [](const Block& block) {
+      return block.kind == Kind::Html && block.html_kind <= 5 && has_blank_line(block.text);
+    });
+    // Where the source put its tags on lines of their own, line feeds after the start
+    // tag and before the end tag change nothing.
+    bool own_lines = inner.size() >= 3 && is_whitespace(*inner.front()) &&
+                     is_whitespace(*inner.back()) &&
+                     std::string_view(inner.front()->v.text.text).front() == '\n';
+    if (!blank_lines && !(markdown && own_lines)) {
+      faithful_ = faithful_before;
+      return std::nullopt;
+    }
     std::string end = end_tag(node);
     int end_kind = end.empty() ? 0 : html_block_kind(end);
     if (!end.empty() && end_kind == 0) return std::nullopt;
-    std::string out = start + "\n\n" + container(inner);
+    std::string out = start + "\n\n" + joined(blocks, Spacing::Loose);
     if (end.empty()) return Block{std::move(out), Kind::Html};
     out += "\n\n" + end;
     return Block{std::move(out), Kind::Html, 0, end_kind, Reach::Lines};

@@ -177,6 +177,25 @@ bool drops_leading_line_feed(const GumboNode& node) {
          start.data()[start.size()] == '\n';
 }
 
+// True for a comment the source left open to its end: Markdown would put what follows
+// it in a container (an item's end tags, a later paragraph) into the comment.
+bool is_unclosed(const GumboNode& comment) {
+  std::string_view original = piece(comment.v.text.original_text);
+  std::string_view text = comment.v.text.text;
+  return text.empty() ? !original.ends_with('>') : original.ends_with(text);
+}
+
+// True for an element whose text the parser reads verbatim up to its end tag that the
+// source left without one: its text ran to the end of the input, which an end tag
+// written after it keeps where Markdown goes on after it.
+bool closed_at_end_of_input(const GumboNode& node) {
+  GumboTag tag = node.v.element.tag;
+  bool verbatim = (is_raw_text_tag(tag) && tag != GUMBO_TAG_PLAINTEXT) ||
+                  tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE;
+  return verbatim && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+         !original_start(node).empty() && end_tag(node).empty();
+}
+
 }  // namespace
 
 std::span<GumboNode* const> children_of(const GumboNode& node) {
@@ -310,13 +329,13 @@ void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines
       out += raw_start_tag(node, blank_lines);
       if (drops_leading_line_feed(node)) out += '\n';
       for (const GumboNode* child : children_of(node)) append_html(out, *child, blank_lines);
-      out += end_tag(node);
+      out += closed_at_end_of_input(node) ? "</" + element_name(node) + ">" : end_tag(node);
       return;
     default:
       break;
   }
   const GumboText& text = node.v.text;
-  if (text.original_text.length > 0) {
+  if (text.original_text.length > 0 && !(node.type == GUMBO_NODE_COMMENT && is_unclosed(node))) {
     std::string_view original = piece(text.original_text);
     // A text ending in "<" or "</" did so at the end of the HTML, where a line feed
     // that Markdown adds after a block would make a comment of "</".

@@ -1,7 +1,8 @@
 // Any HTML converts to Markdown or to an error value: no crash, no hang, and the
 // Markdown is always valid UTF-8 that cmark renders back into a tree holding every text
 // character of the input's tree, in order. A conversion that cannot keep them must fail,
-// so the editor shows the HTML itself.
+// so the editor shows the HTML itself. What the converter writes is its own fixed point:
+// the HTML it renders to converts back to the same Markdown.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return inkra::utf8::to_valid(inkra::markup::fixtures::text_characters(tree_html));
   };
   std::string before = text_of(inkra::utf8::to_valid(html));
-  if (!is_kept_in(before, text_of(inkra::markup::markdown_to_html(*markdown)))) std::abort();
+  std::string rendered = inkra::markup::markdown_to_html(*markdown);
+  if (!is_kept_in(before, text_of(rendered))) std::abort();
+  auto again = inkra::markup::html_to_markdown(rendered);
+  if (!again || *again != *markdown) std::abort();
   return 0;
 }

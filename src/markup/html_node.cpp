@@ -95,10 +95,16 @@ std::string tag_without_blank_lines(std::string_view tag) {
   return has_blank_line(tag) ? tag_on_one_line(tag) : std::string(tag);
 }
 
+// True for source text holding a NUL byte, which the parser reads otherwise than
+// CommonMark passes it on (as U+FFFD): such text is written as the parser read it.
+bool holds_nul(std::string_view text) {
+  return text.find('\0') != std::string_view::npos;
+}
+
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
 std::string raw_start_tag(const GumboNode& node, BlankLines blank_lines) {
   std::string_view original = original_start(node);
-  if (!original.empty()) {
+  if (!original.empty() && !holds_nul(original)) {
     return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(original)
                                             : std::string(original);
   }
@@ -296,7 +302,7 @@ std::string inline_tag(std::string_view tag) {
 
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
-  if (!original.empty() && open_tag_length(original) == original.size()) {
+  if (!original.empty() && !holds_nul(original) && open_tag_length(original) == original.size()) {
     return inline_tag(original);
   }
   if (original.empty() &&
@@ -335,7 +341,8 @@ void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines
       break;
   }
   const GumboText& text = node.v.text;
-  if (text.original_text.length > 0 && !(node.type == GUMBO_NODE_COMMENT && is_unclosed(node))) {
+  if (text.original_text.length > 0 && !holds_nul(piece(text.original_text)) &&
+      !(node.type == GUMBO_NODE_COMMENT && is_unclosed(node))) {
     std::string_view original = piece(text.original_text);
     // A text ending in "<" or "</" did so at the end of the HTML, where a line feed
     // that Markdown adds after a block would make a comment of "</".

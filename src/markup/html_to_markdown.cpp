@@ -7,6 +7,7 @@
 #include "base/utf8.h"
 #include "markup/block_writer.h"
 #include "markup/html_node.h"
+#include "markup/html_syntax.h"
 #include "markup/nesting_guard.h"
 #include "markup/source_coverage.h"
 
@@ -28,6 +29,7 @@ GumboOptions fragment_options() {
 Result<std::string> html_to_markdown(std::string_view html) {
   // The writer copies source bytes into HTML blocks, so they must be valid first.
   std::string text = utf8::is_valid(html) ? std::string(html) : utf8::to_valid(html);
+  text = detail::with_line_feeds(std::move(text));
   if (auto depth = detail::check_nesting(text); !depth) {
     return fail("Could not convert the HTML to Markdown", std::move(depth.error()));
   }

@@ -154,6 +154,21 @@ bool keeps_url(std::string_view url) {
   return normalized_href(url) == encoded;
 }
 
+// The URL with each "%20" as the blank CommonMark encodes that way, which a link
+// destination holds readably.
+std::string with_blanks(std::string_view url) {
+  std::string out;
+  for (std::size_t i = 0; i < url.size(); ++i) {
+    if (url.compare(i, 3, "%20") == 0) {
+      out += ' ';
+      i += 2;
+    } else {
+      out += url[i];
+    }
+  }
+  return out;
+}
+
 // A rendered node: ready text, or an emphasis whose delimiters wait for its neighbours.
 struct Piece {
   std::string text;
@@ -381,7 +396,7 @@ class InlineWriter {
         return "<" + std::string(text) + ">";
       }
     }
-    auto destination = link_destination(href);
+    auto destination = link_destination(with_blanks(href));
     if (!destination) return std::nullopt;
     std::string out = "[" + inner(node) + "](" + *destination;
     position_.at_line_start = false;
@@ -390,7 +405,7 @@ class InlineWriter {
   }
 
   std::optional<std::string> image(const GumboNode& node) {
-    auto destination = link_destination(attribute_value(node, "src"));
+    auto destination = link_destination(with_blanks(attribute_value(node, "src")));
     if (!destination) return std::nullopt;
     std::string out = "![";
     append_flat_text(out, attribute_value(node, "alt"));

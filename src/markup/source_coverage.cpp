@@ -67,7 +67,11 @@ void cover(Coverage& coverage, const GumboNode& node) {
   if (node.type == GUMBO_NODE_DOCUMENT || is_element(node)) {
     if (is_element(node)) coverage.add(node.v.element.original_tag);
     for (const GumboNode* child : children_of(node)) cover(coverage, *child);
-    if (is_element(node)) coverage.add(node.v.element.original_end_tag);
+    // The parser takes any end tag of an unknown name as closing an unknown element;
+    // one of another name a browser drops.
+    bool stray =
+        is_element(node) && node.v.element.tag == GUMBO_TAG_UNKNOWN && end_tag(node).empty();
+    if (is_element(node) && !stray) coverage.add(node.v.element.original_end_tag);
     return;
   }
   coverage.add_in_order(node.v.text.original_text);

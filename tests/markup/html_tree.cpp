@@ -90,6 +90,44 @@ void collect_text(std::string& out, const GumboNode& node) {
   }
 }
 
+// True for the elements whose edges part the words around them.
+bool parts_words(const GumboElement& element) {
+  switch (element.tag) {
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_ABBR:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_CODE:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_KBD:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_SUB:
+    case GUMBO_TAG_SUP:
+    case GUMBO_TAG_U:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void collect_words(std::string& out, const GumboNode& node) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_CDATA ||
+      node.type == GUMBO_NODE_WHITESPACE) {
+    out += node.v.text.text;
+    return;
+  }
+  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return;
+  bool parts = parts_words(node.v.element);
+  if (parts) out += ' ';
+  const GumboVector& children = node.v.element.children;
+  for (unsigned i = 0; i < children.length; ++i) {
+    collect_words(out, *static_cast<const GumboNode*>(children.data[i]));
+  }
+  if (parts) out += ' ';
+}
+
 // The text that `describe` makes of the tree of `html`, parsed as a fragment of a body.
 template <class Describe>
 std::string described_tree(std::string_view html, Describe describe) {
@@ -113,6 +151,10 @@ std::string normalized_tree(std::string_view html) {
 
 std::string text_characters(std::string_view html) {
   return described_tree(html, collect_text);
+}
+
+std::string visible_words(std::string_view html) {
+  return folded(described_tree(html, collect_words));
 }
 
 }  // namespace inkra::markup::fixtures

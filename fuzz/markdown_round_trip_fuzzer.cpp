@@ -1,0 +1,26 @@
+// Markdown as a writer types it comes back from the service as cmark's HTML; converted
+// to Markdown and rendered again it must be the same document (or the converter refuses
+// it, and the editor shows the HTML). The Markdown the converter writes is its own fixed
+// point: converting what it renders gives the same Markdown again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "markup/html_to_markdown.h"
+#include "markup/html_tree.h"
+#include "markup/markdown_to_html.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view markdown(reinterpret_cast<const char*>(data), size);
+  std::string html = inkra::markup::markdown_to_html(markdown);
+  auto converted = inkra::markup::html_to_markdown(html);
+  if (!converted) return 0;
+  std::string again = inkra::markup::markdown_to_html(*converted);
+  using inkra::markup::fixtures::normalized_tree;
+  if (normalized_tree(again) != normalized_tree(html)) std::abort();
+  auto twice = inkra::markup::html_to_markdown(again);
+  if (!twice || *twice != *converted) std::abort();
+  return 0;
+}

@@ -14,21 +14,6 @@
 #include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
 
-namespace {
-
-// True when every character of `part` appears in `whole`, in the same order.
-bool is_kept_in(std::string_view part, std::string_view whole) {
-  std::size_t at = 0;
-  for (char c : part) {
-    at = whole.find(c, at);
-    if (at == std::string_view::npos) return false;
-    ++at;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view html(reinterpret_cast<const char*>(data), size);
   auto markdown = inkra::markup::html_to_markdown(html);
@@ -41,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   std::string before = text_of(inkra::utf8::to_valid(html));
   std::string rendered = inkra::markup::markdown_to_html(*markdown);
-  if (!is_kept_in(before, text_of(rendered))) std::abort();
+  if (!inkra::markup::fixtures::holds_in_order(before, text_of(rendered))) std::abort();
   auto again = inkra::markup::html_to_markdown(rendered);
   if (!again || *again != *markdown) std::abort();
   return 0;

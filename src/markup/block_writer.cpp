@@ -454,7 +454,10 @@ class BlockWriter {
         }
       } else if (!run.empty() || (tight && blocks.empty())) {
         run.push_back(node);
-      } else if (!blocks.empty() && absorb(blocks.back(), pending_space, *node, tight)) {
+      } else if (!blocks.empty() && absorb(blocks.back(), pending_space, *node, true)) {
+        // Text and inline markup after an HTML block go into it over blank lines too:
+        // the renderer writes none between blocks, so the HTML it makes of this Markdown
+        // converts to the same Markdown again.
       } else if (tight) {
         kept = false;
       } else if (auto opened = opening_html_block(*node)) {
@@ -596,6 +599,8 @@ class BlockWriter {
         if (!is_whitespace(*part) && !is_block_node(*part)) has_bare_text = true;
       }
     }
+    // A list without items has no Markdown.
+    if (items.empty()) return std::nullopt;
     Spacing spacing = (has_bare_text && !has_paragraph) ? Spacing::Tight : Spacing::Loose;
     bool faithful_before = faithful_;
     Kind kind = ordered ? Kind::OrderedList : Kind::BulletList;

@@ -95,18 +95,31 @@ std::string tag_without_blank_lines(std::string_view tag) {
   return has_blank_line(tag) ? tag_on_one_line(tag) : std::string(tag);
 }
 
-// True for source text holding a NUL byte, which the parser reads otherwise than
-// CommonMark passes it on (as U+FFFD): such text is written as the parser read it.
+// True for source text holding a NUL byte, which CommonMark passes on as U+FFFD while
+// the parser drops it from text: such text is written as the parser read it.
 bool holds_nul(std::string_view text) {
   return text.find('\0') != std::string_view::npos;
+}
+
+// The tag with each NUL byte as U+FFFD, which is how the parser reads one in a tag.
+std::string nul_as_replacement(std::string_view tag) {
+  std::string out;
+  for (char c : tag) {
+    if (c == '\0') {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
 std::string raw_start_tag(const GumboNode& node, BlankLines blank_lines) {
   std::string_view original = original_start(node);
-  if (!original.empty() && !holds_nul(original)) {
-    return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(original)
-                                            : std::string(original);
+  if (!original.empty()) {
+    std::string tag = nul_as_replacement(original);
+    return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(tag) : tag;
   }
   if (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER) != 0) return {};
   return rebuilt_start_tag(node);
@@ -302,9 +315,8 @@ std::string inline_tag(std::string_view tag) {
 
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
-  if (!original.empty() && !holds_nul(original) && open_tag_length(original) == original.size()) {
-    return inline_tag(original);
-  }
+  std::string tag = nul_as_replacement(original);
+  if (!tag.empty() && open_tag_length(tag) == tag.size()) return inline_tag(tag);
   if (original.empty() &&
       (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
     return {};
@@ -322,7 +334,7 @@ std::string end_tag(const GumboNode& node) {
   }
   char after = original[expected.size()];
   if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};
-  return tag_without_blank_lines(original);
+  return tag_without_blank_lines(nul_as_replacement(original));
 }
 
 void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "markup/html_node.h"
 
 namespace inkra::markup::detail {
@@ -31,9 +32,11 @@ class Coverage {
   }
 
   void mark_moved() { in_order_ = false; }
+  void mark_dropped() { dropped_ = true; }
 
   Status check() {
     if (!in_order_) return fail("The HTML parser moved part of the HTML elsewhere");
+    if (dropped_) return fail("The HTML parser dropped a tag inside a text");
     // The walk meets the spans nearly in source order; only misnested markup needs a sort.
     if (!std::is_sorted(spans_.begin(), spans_.end())) std::sort(spans_.begin(), spans_.end());
     std::size_t covered = 0;
@@ -60,13 +63,41 @@ class Coverage {
   std::vector<std::pair<std::size_t, std::size_t>> spans_;
   std::size_t last_text_ = 0;
   bool in_order_ = true;
+  bool dropped_ = false;
 };
+
+// True when `text` holds what starts a start tag in HTML text. (An end tag the parser
+// drops takes nothing with it.)
+bool holds_tag_start(std::string_view text) {
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (at + 1 < text.size() && ascii::is_alpha(text[at + 1])) return true;
+  }
+  return false;
+}
+
+// True when the source wrote the start tag of `element` before the text `text`.
+bool starts_before(const GumboNode& element, const GumboNode& text) {
+  if (element.type != GUMBO_NODE_ELEMENT || is_transparent(element) ||
+      (text.type != GUMBO_NODE_TEXT && text.type != GUMBO_NODE_WHITESPACE)) {
+    return false;
+  }
+  const char* tag = element.v.element.original_tag.data;
+  const char* own = text.v.text.original_text.data;
+  return tag != nullptr && own != nullptr && element.v.element.original_tag.length > 0 && tag < own;
+}
 
 void cover(Coverage& coverage, const GumboNode& node) {
   if ((node.parse_flags & GUMBO_INSERTION_FOSTER_PARENTED) != 0) coverage.mark_moved();
   if (node.type == GUMBO_NODE_DOCUMENT || is_element(node)) {
     if (is_element(node)) coverage.add(node.v.element.original_tag);
-    for (const GumboNode* child : children_of(node)) cover(coverage, *child);
+    auto children = children_of(node);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      cover(coverage, *children[i]);
+      // Text the table rules move out of a table lands before it.
+      if (i + 1 < children.size() && starts_before(*children[i + 1], *children[i])) {
+        coverage.mark_moved();
+      }
+    }
     // The parser takes any end tag of an unknown name as closing an unknown element;
     // one of another name a browser drops.
     bool stray =
@@ -74,7 +105,13 @@ void cover(Coverage& coverage, const GumboNode& node) {
     if (is_element(node) && !stray) coverage.add(node.v.element.original_end_tag);
     return;
   }
-  coverage.add_in_order(node.v.text.original_text);
+  const GumboStringPiece& original = node.v.text.original_text;
+  if (node.type != GUMBO_NODE_COMMENT && !holds_verbatim_text(*node.parent) &&
+      holds_tag_start(std::string_view(original.data, original.length))) {
+    // The parser joined the text around a start tag it dropped into one node.
+    coverage.mark_dropped();
+  }
+  coverage.add_in_order(original);
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ std::string tree_with_paragraph_at_end(const std::string& html) {
   return tree.insert(tree.rfind("</html>"), "<p>\"Added at the end.\"</p>");
 }
 
+// The bytes of a literal that holds NUL bytes.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 class SurvivesConversion : public ::testing::TestWithParam<Row> {};
 
 // The HTML converts; its Markdown renders back to the same tree with the same words,
@@ -99,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"bare_item_beside_paragraph_items", "<ul><li><p>a</p></li><li>b</li></ul>"},
         // Comments, declarations and what the fuzzer met beside them.
         Row{"bogus_comment", "<!y`>"}, Row{"bogus_comment_in_text", "<p>a <!y`> b</p>"},
+        Row{"list_without_items", "<p>a</p><ul>\n</ul>"},
         Row{"empty_nested_lists", "<ul><li><ul><li><ul><li></li></ul></li></ul></li></ul>"},
         Row{"five_nested_strong",
             "<p><strong><strong><strong><strong><strong>d</strong></strong></strong></strong>"
@@ -106,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"unclosed_comment_in_item", "<ul><li>a<!-- x</li></ul>"},
         Row{"unclosed_script_in_item", "<ul><li>a<script>x</li></ul>"},
         Row{"carriage_returns_beside_unknown_tag", "<x>\r>a>\r</x>\r<y>\rb</y>"},
+        Row{"nul_bytes_in_tags",
+            bytes("<a href=\"f\0oo\">\n*bar*\n</a><p><b title=\"\0\">x</b></p>")},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

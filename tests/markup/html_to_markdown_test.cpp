@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"link_title", "<p><a href=\"/u\" title=\"say &quot;hi&quot;\">x</a></p>",
              "[x](/u \"say \\\"hi\\\"\")\n"},
         Case{"link_blanks", "<p><a href=\"my file.pdf\">f</a></p>", "[f](<my file.pdf>)\n"},
+        Case{"link_encoded_blank", "<p><a href=\"my%20file.pdf\">f</a></p>",
+             "[f](<my file.pdf>)\n"},
         Case{"link_parenthesis", "<p><a href=\"/a(b\">x</a></p>", "[x](</a(b>)\n"},
         Case{"link_empty", "<p><a href=\"\">x</a></p>", "[x]()\n"},
         Case{"autolink", "<p><a href=\"https://x.org/a?b=1\">https://x.org/a?b=1</a></p>",
@@ -171,12 +173,14 @@ TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parser, RefusesRepairs,
-    ::testing::Values(TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
-                      TreeCase{"doctype", "<!DOCTYPE html><p>x</p>"},
-                      TreeCase{"stray_end_tag", "<p>a</p></div>\n<p>b</p>"},
-                      TreeCase{"text_moved_out_of_table",
-                               "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
-                      TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"}),
+    ::testing::Values(
+        TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
+        TreeCase{"doctype", "<!DOCTYPE html><p>x</p>"},
+        TreeCase{"stray_end_tag", "<p>a</p></div>\n<p>b</p>"},
+        TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
+        TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"},
+        TreeCase{"row_tags_outside_a_table", "<p>a</p>\n<tr>\n<td>\nHi\n</td>\n<p>b</p>"},
+        TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"}),
     case_name);
 
 // Text outside any paragraph element that no Markdown reproduces (a comment CommonMark

@@ -153,6 +153,16 @@ std::string text_characters(std::string_view html) {
   return described_tree(html, collect_text);
 }
 
+bool holds_in_order(std::string_view part, std::string_view whole) {
+  std::size_t at = 0;
+  for (char c : part) {
+    at = whole.find(c, at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  return true;
+}
+
 std::string visible_words(std::string_view html) {
   return folded(described_tree(html, collect_words));
 }

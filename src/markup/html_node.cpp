@@ -103,15 +103,7 @@ bool holds_nul(std::string_view text) {
 
 // The tag with each NUL byte as U+FFFD, which is how the parser reads one in a tag.
 std::string nul_as_replacement(std::string_view tag) {
-  std::string out;
-  for (char c : tag) {
-    if (c == '\0') {
-      out += "\xEF\xBF\xBD";
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return replaced_all(tag, std::string_view("\0", 1), "\xEF\xBF\xBD");
 }
 
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.

@@ -252,18 +252,22 @@ bool is_inline_markup_declaration(std::string_view text) {
   return false;
 }
 
+std::string replaced_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos;
+       at = text.find(from, start)) {
+    out += text.substr(start, at - start);
+    out += to;
+    start = at + from.size();
+  }
+  out += text.substr(start);
+  return out;
+}
+
 std::string with_line_feeds(std::string text) {
   if (text.find('\r') == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      out += text[i];
-    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-      out += '\n';
-    }
-  }
-  return out;
+  return replaced_all(replaced_all(text, "\r\n", "\n"), "\r", "\n");
 }
 
 }  // namespace inkra::markup::detail

@@ -40,6 +40,9 @@ bool continuation_opens_block(std::string_view text);
 // character reference keeps it, and CommonMark writes its text unreferenced.
 bool has_unwritable_character(std::string_view text);
 
+// The text with every occurrence of `from` (not empty) replaced by `to`, left to right.
+std::string replaced_all(std::string_view text, std::string_view from, std::string_view to);
+
 // The text with each carriage return, alone or before a line feed, as one line feed: the
 // HTML parser reads its input so, and Markdown then holds one kind of line end.
 std::string with_line_feeds(std::string text);

@@ -143,30 +143,13 @@ bool is_hard_break(const GumboNode& node) {
 // True when CommonMark writes `url` back into an href unchanged (blanks aside, which it
 // percent-encodes: a link to a file name with blanks still reads as one in Markdown).
 bool keeps_url(std::string_view url) {
-  std::string encoded;
-  for (char c : url) {
-    if (c == ' ') {
-      encoded += "%20";
-    } else {
-      encoded += c;
-    }
-  }
-  return normalized_href(url) == encoded;
+  return normalized_href(url) == replaced_all(url, " ", "%20");
 }
 
 // The URL with each "%20" as the blank CommonMark encodes that way, which a link
 // destination holds readably.
 std::string with_blanks(std::string_view url) {
-  std::string out;
-  for (std::size_t i = 0; i < url.size(); ++i) {
-    if (url.compare(i, 3, "%20") == 0) {
-      out += ' ';
-      i += 2;
-    } else {
-      out += url[i];
-    }
-  }
-  return out;
+  return replaced_all(url, "%20", " ");
 }
 
 // A rendered node: ready text, or an emphasis whose delimiters wait for its neighbours.

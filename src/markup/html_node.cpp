@@ -305,6 +305,18 @@ std::string inline_tag(std::string_view tag) {
   return fits ? std::string(tag) : tag_on_one_line(tag);
 }
 
+// True when every attribute of the element has a name a CommonMark tag can hold.
+bool attribute_names_writable(const GumboNode& node) {
+  const GumboVector& attributes = node.v.element.attributes;
+  for (unsigned i = 0; i < attributes.length; ++i) {
+    const auto* attribute = static_cast<const GumboAttribute*>(attributes.data[i]);
+    std::string_view name = attribute->original_name.length > 0 ? piece(attribute->original_name)
+                                                                : std::string_view(attribute->name);
+    if (!is_attribute_name(name)) return false;
+  }
+  return true;
+}
+
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
   std::string tag = nul_as_replacement(original);
@@ -313,6 +325,9 @@ std::string start_tag(const GumboNode& node) {
       (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
     return {};
   }
+  // A rebuilt tag would leave out what it cannot name: the source's tag, which CommonMark
+  // does not take, tells the caller so.
+  if (!attribute_names_writable(node)) return tag;
   return rebuilt_start_tag(node);
 }
 

@@ -75,29 +75,40 @@ bool holds_tag_start(std::string_view text) {
   return false;
 }
 
-// True when the source wrote the start tag of `element` before the text `text`.
-bool starts_before(const GumboNode& element, const GumboNode& text) {
-  if (element.type != GUMBO_NODE_ELEMENT || is_transparent(element) ||
-      (text.type != GUMBO_NODE_TEXT && text.type != GUMBO_NODE_WHITESPACE)) {
-    return false;
+// The source position of the node's own text or start tag; none for what the parser
+// made up or copied.
+const char* source_position(const GumboNode& node) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
+    return node.v.text.original_text.length > 0 ? node.v.text.original_text.data : nullptr;
   }
-  const char* tag = element.v.element.original_tag.data;
-  const char* own = text.v.text.original_text.data;
-  return tag != nullptr && own != nullptr && element.v.element.original_tag.length > 0 && tag < own;
+  if (node.type != GUMBO_NODE_ELEMENT || is_transparent(node)) return nullptr;
+  return node.v.element.original_tag.length > 0 ? node.v.element.original_tag.data : nullptr;
+}
+
+// True when a text child of `node` stands before a sibling element whose start tag the
+// source wrote before the text.
+bool holds_text_moved_before(const GumboNode& node) {
+  auto children = children_of(node);
+  const char* first_later_tag = nullptr;
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const char* at = source_position(*children[i]);
+    if (at == nullptr) continue;
+    if (children[i]->type == GUMBO_NODE_ELEMENT) {
+      if (first_later_tag == nullptr || at < first_later_tag) first_later_tag = at;
+    } else if (first_later_tag != nullptr && first_later_tag < at) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void cover(Coverage& coverage, const GumboNode& node) {
   if ((node.parse_flags & GUMBO_INSERTION_FOSTER_PARENTED) != 0) coverage.mark_moved();
   if (node.type == GUMBO_NODE_DOCUMENT || is_element(node)) {
     if (is_element(node)) coverage.add(node.v.element.original_tag);
-    auto children = children_of(node);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-      cover(coverage, *children[i]);
-      // Text the table rules move out of a table lands before it.
-      if (i + 1 < children.size() && starts_before(*children[i + 1], *children[i])) {
-        coverage.mark_moved();
-      }
-    }
+    for (const GumboNode* child : children_of(node)) cover(coverage, *child);
+    // Text the table rules move out of a table lands before it.
+    if (holds_text_moved_before(node)) coverage.mark_moved();
     // The parser takes any end tag of an unknown name as closing an unknown element;
     // one of another name a browser drops.
     bool stray =

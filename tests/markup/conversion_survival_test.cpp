@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"carriage_returns_beside_unknown_tag", "<x>\r>a>\r</x>\r<y>\rb</y>"},
         Row{"nul_bytes_in_tags",
             bytes("<a href=\"f\0oo\">\n*bar*\n</a><p><b title=\"\0\">x</b></p>")},
+        Row{"attribute_name_no_tag_holds", "<p><img src=\"u\" alt=\"a=\"u\" b\" /> c</p>"},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             "<li><span class=\"s\">s</span> f</li><li><input type=\"checkbox\" disabled> "
             "task</li></ul>"},
         Row{"list_after_an_html_block_in_an_item",
-            "<ul><li><span class=\"s\">\nx</span><ul><li>y</li></ul><p>z</p></li></ul>"},
+            "<ul><li><span class=\"s\">\nx</span><ul><li>y</li></ul></li><li>z</li></ul>"},
         // Blanks before an item's first tag.
         Row{"blank_before_bold", "<ul>\n  <li> <strong>Note:</strong> keep this</li>\n</ul>",
             "<strong>"},

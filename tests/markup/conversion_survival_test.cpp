@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"five_nested_strong",
             "<p><strong><strong><strong><strong><strong>d</strong></strong></strong></strong>"
             "</strong></p>"},
-        Row{"unclosed_comment_in_item", "<ul><li>a<!-- x</li></ul>"},
+        Row{"unclosed_comment_in_item", "<ul><li><p>a</p><!-- x</li></ul>"},
         Row{"unclosed_script_in_item", "<ul><li>a<script>x</li></ul>"},
         Row{"carriage_returns_beside_unknown_tag", "<x>\r>a>\r</x>\r<y>\rb</y>"},
         Row{"nul_bytes_in_tags",

@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
         TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"},
         TreeCase{"row_tags_outside_a_table", "<p>a</p>\n<tr>\n<td>\nHi\n</td>\n<p>b</p>"},
+        TreeCase{"text_moved_before_a_table", "<p>a<table><tr>moved</tr></table></p>"},
+        TreeCase{"text_moved_before_an_empty_paragraph", "<p>a<table><tr>moved</p><tr></table>"},
         TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"}),
     case_name);
 

@@ -344,6 +344,31 @@ std::optional<unsigned long> list_start(const GumboNode& list) {
   return std::stoul(std::string(digits));
 }
 
+// True when an element among `nodes` or inside them is one whose start tag ends a
+// paragraph (a div, a list, a table...): in the <p> that CommonMark writes around a
+// paragraph's text, the parser would end the paragraph there.
+bool holds_paragraph_end(std::span<const GumboNode* const> nodes) {
+  constexpr std::array<std::string_view, 38> ENDS_PARAGRAPH = {
+      "address", "article",   "aside", "blockquote", "center",   "details",    "dialog", "dir",
+      "div",     "dl",        "dd",    "dt",         "fieldset", "figcaption", "figure", "footer",
+      "form",    "h1",        "h2",    "h3",         "h4",       "h5",         "h6",     "header",
+      "hgroup",  "hr",        "li",    "listing",    "main",     "menu",       "nav",    "ol",
+      "p",       "plaintext", "pre",   "section",    "summary",  "table"};
+  for (const GumboNode* node : nodes) {
+    if (!is_element(*node)) continue;
+    if (node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+      std::string name = element_name(*node);
+      if (name == "ul" || name == "xmp" ||
+          std::find(ENDS_PARAGRAPH.begin(), ENDS_PARAGRAPH.end(), name) != ENDS_PARAGRAPH.end()) {
+        return true;
+      }
+    }
+    auto inner = children_of(*node);
+    if (holds_paragraph_end(Nodes(inner.begin(), inner.end()))) return true;
+  }
+  return false;
+}
+
 // True for a block whose last line may be a paragraph's, which a following line that
 // cannot interrupt a paragraph would continue.
 bool may_end_in_paragraph(const Block& block) {
@@ -500,7 +525,8 @@ class BlockWriter {
   // HTML block, the whole conversion is marked as failed.
   Block paragraph(std::span<const GumboNode* const> nodes) {
     auto text = inline_markdown(nodes, LineFeeds::SoftBreak);
-    if (!text || html_block_kind(*text) != 0 || later_line_opens_html_block(*text)) {
+    if (!text || html_block_kind(*text) != 0 || later_line_opens_html_block(*text) ||
+        holds_paragraph_end(nodes)) {
       faithful_ = false;
     }
     return Block{text ? std::move(*text) : std::string(), Kind::Paragraph};
@@ -540,9 +566,10 @@ class BlockWriter {
     if (is_html_element(node, "p")) {
       // A paragraph whose Markdown would open an HTML block, or holds what Markdown
       // cannot write, stays HTML itself.
-      auto text = inline_markdown(children(node), LineFeeds::SoftBreak);
+      Nodes content = children(node);
+      auto text = inline_markdown(content, LineFeeds::SoftBreak);
       if (!text || text->empty() || html_block_kind(*text) != 0 ||
-          later_line_opens_html_block(*text)) {
+          later_line_opens_html_block(*text) || holds_paragraph_end(content)) {
         return std::nullopt;
       }
       return Block{std::move(*text), Kind::Paragraph};

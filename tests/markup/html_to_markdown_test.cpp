@@ -198,6 +198,17 @@ TEST(HtmlToMarkdownRepairs, RefusesBareTextMarkdownCannotHold) {
   }
 }
 
+// Inside the <p> CommonMark writes around a paragraph, a block element among its text
+// would end the paragraph: such text outside any element refuses the conversion, while
+// in a tight list item, written without <p>, it converts.
+TEST(HtmlToMarkdownRepairs, RefusesParagraphTextHoldingABlock) {
+  EXPECT_FALSE(html_to_markdown("a <span><p>b</p></span>").has_value());
+  std::string item = "<ul><li>a <span><p>b</p></span></li></ul>";
+  auto markdown = html_to_markdown(item);
+  ASSERT_TRUE(markdown.has_value());
+  EXPECT_EQ(normalized_tree(markdown_to_html(*markdown)), normalized_tree(item)) << *markdown;
+}
+
 TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {
   for (std::string_view html :
        {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv, "a\0b"sv,

@@ -142,6 +142,18 @@ std::string described_tree(std::string_view html, Describe describe) {
   return out;
 }
 
+bool has_repaired_formatting(const GumboNode& node) {
+  constexpr unsigned REPAIRED =
+      GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
+  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return false;
+  if ((node.parse_flags & REPAIRED) != 0) return true;
+  const GumboVector& children = node.v.element.children;
+  for (unsigned i = 0; i < children.length; ++i) {
+    if (has_repaired_formatting(*static_cast<const GumboNode*>(children.data[i]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string normalized_tree(std::string_view html) {
@@ -151,6 +163,14 @@ std::string normalized_tree(std::string_view html) {
 
 std::string text_characters(std::string_view html) {
   return described_tree(html, collect_text);
+}
+
+bool repairs_formatting(std::string_view html) {
+  bool repaired = false;
+  described_tree(html, [&repaired](std::string&, const GumboNode& root) {
+    repaired = has_repaired_formatting(root);
+  });
+  return repaired;
 }
 
 bool holds_in_order(std::string_view part, std::string_view whole) {

@@ -14,6 +14,11 @@ std::string normalized_tree(std::string_view html);
 // The characters of the text nodes of that tree, in document order, white space left out.
 std::string text_characters(std::string_view html);
 
+// True when the parser builds the tree of `html` only by carrying formatting on past a
+// block's end or cloning it (misnested inline markup): the tree is then the parser's
+// repair, which HTML written otherwise may repair otherwise.
+bool repairs_formatting(std::string_view html);
+
 // True when every character of `part` appears in `whole`, in the same order.
 bool holds_in_order(std::string_view part, std::string_view whole);
 

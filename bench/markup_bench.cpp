@@ -69,4 +69,21 @@ void html_to_markdown_1mb(benchmark::State& state) {
 }
 BENCHMARK(html_to_markdown_1mb)->Unit(benchmark::kMillisecond);
 
+// The same post with one block the parser repairs (a stray end tag after the first
+// paragraph): every other block converts, and that one stays HTML.
+void html_to_markdown_1mb_one_block_kept_as_html(benchmark::State& state) {
+  static const std::string post = [] {
+    std::string html = html_post();
+    html.insert(html.find("</p>") + 4, "</div>");
+    return html;
+  }();
+  for (auto _ : state) {
+    auto markdown = inkra::markup::html_to_markdown(post);
+    if (!markdown) state.SkipWithError("conversion failed");
+    benchmark::DoNotOptimize(markdown);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * post.size()));
+}
+BENCHMARK(html_to_markdown_1mb_one_block_kept_as_html)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -26,10 +26,24 @@ for dir in "$src"/*/; do
   has_line "$layer layer" || complain "src/$layer/ belongs to no library marked as its layer"
 done
 
-# Every quoted include naming a folder of src/, as "file:line:layer".
+# Every include whose path starts with a folder name, quoted or angled, as
+# "file:line:folder"; whether that folder is a layer is the caller's question.
 includes() {
-  grep -HnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z0-9_]+/' "$@" |
-    sed -E 's/^([^:]+:[0-9]+):.*"([a-z0-9_]+)\/$/\1:\2/'
+  grep -HnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">/]+/' "$@" |
+    sed -E 's/^([^:]+:[0-9]+):.*["<]([^">/]+)\/$/\1:\2/'
+}
+
+# A path that climbs with `..` can name any layer from any folder, and one that is not
+# a literal path cannot be read at all: both are refused wherever they stand.
+check_path_forms() {
+  local file line
+  while IFS=: read -r file line _; do
+    complain "src/${file#"$src/"}:$line: an include that climbs with .. reaches past the layer check"
+  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?\.\.(/|[">])' "$@" /dev/null)
+  while IFS=: read -r file line _; do
+    complain "src/${file#"$src/"}:$line: an include that is no quoted or angled path cannot be checked"
+  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include([^"<]|$)' "$@" /dev/null |
+    grep -vE '^[^:]+:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]')
 }
 
 # Whether `layer` may include `used`: linked at all for a source file, PUBLIC for a header.
@@ -63,6 +77,7 @@ while read -r layer kind; do
     mapfile -t files < <(find "$src/$layer" -type f \( -name '*.h' -o -name '*.cpp' \))
   fi
   check_layer "$layer" "${files[@]}"
+  check_path_forms "${files[@]}"
 done < "$links"
 
 # The drawn graph: the lines "<layer> ─► <layer>, <layer>, ..." of ARCHITECTURE.md's

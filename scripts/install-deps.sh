@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Installs every package the build, the tests, the fuzzers and the benchmarks need.
+# Installs the Debian packages of the sets named: `program`, what building and running
+# the program needs, and `tests`, what the tests, the fuzzers, the benchmarks and the
+# format check need on top of it.
+# Usage: install-deps.sh program [tests]
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git ca-certificates
-  clang libclang-rt-14-dev clang-format
+program=(
+  build-essential cmake ninja-build pkg-config ca-certificates
   libexpected-dev libicu-dev libcurl4-openssl-dev libtomlplusplus-dev libre2-dev
   libcmark-dev libgumbo-dev libarchive-dev libssl-dev
+)
+tests=(
+  git clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev libcpp-httplib-dev libvterm-dev
 )
+
+[ $# -gt 0 ] || { echo "usage: $0 program [tests]" >&2; exit 2; }
+packages=()
+for set in "$@"; do
+  case $set in
+    program) packages+=("${program[@]}") ;;
+    tests) packages+=("${tests[@]}") ;;
+    *) echo "$0: no package set named $set" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

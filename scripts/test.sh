@@ -3,11 +3,13 @@
 # (with the benchmarks, so they keep compiling), a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzzers' smoke runs in a clang build. Warnings are
 # errors in all three; each runs the include-graph check among its tests. Every C++ file
-# must first be as clang-format writes it.
+# must first be as clang-format writes it, and the program must build without a warning
+# the way the README's run command builds it, since that is what a newcomer sees first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh program tests
 bash scripts/check_format.sh
+bash scripts/build-release.sh build/release-werror -DINKRA_WERROR=ON
 jobs=$(nproc)
 
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINKRA_WERROR=ON \

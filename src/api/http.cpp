@@ -300,7 +300,7 @@ Result<Transfer> perform(CURL* handle, const HttpClientOptions& options, const H
   if (options.limits) {
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options.limits->connect.count()));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, options.limits->min_bytes_per_second);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
                      static_cast<long>(options.limits->stall.count()));
   }

@@ -52,7 +52,9 @@ enum class RedirectScope {
 struct TransferLimits {
   // To set up the connection, TLS included.
   std::chrono::milliseconds connect;
-  // With less than one byte a second going either way, waiting for the head included.
+  // The speed floor: a transfer moving fewer bytes a second than this, either way and
+  // waiting for the head included, for all of `stall` is given up.
+  long min_bytes_per_second;
   std::chrono::seconds stall;
 };
 

@@ -95,10 +95,8 @@ class JsonReader {
   tl::unexpected<Error> invalid_type(std::string_view expected);
   int peek_token();
   // Decodes the string whose opening quote was just consumed into `out`, replacing what
-  // it held: the string is written once, straight into its destination.
+  // it held; a malformed string fails with the reader where its fault was found.
   Status scan_string(std::string& out);
-  // Decodes the \u escape (or surrogate pair) at the reader into `out`; gives its end.
-  Result<char*> scan_unicode_escape(char* out);
   Result<Number> scan_number();
   Status scan_literal(std::string_view literal);
   Status scan_scalar();

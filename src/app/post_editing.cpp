@@ -5,6 +5,8 @@
 
 #include "api/requests.h"
 #include "app/blog_target.h"
+#include "app/editor_lines.h"
+#include "app/html_edit.h"
 #include "app/make_app.h"
 #include "base/unicode.h"
 #include "base/utf8.h"
@@ -14,11 +16,15 @@
 namespace inkra::app {
 namespace {
 
+// A text without any markup is taken to be Markdown already.
+bool holds_markup(std::string_view content) {
+  return content.find('<') != std::string_view::npos;
+}
+
 // The Markdown the editor shows for a post's content; nothing when the content itself is
-// edited: a text without any markup is taken to be Markdown already, and HTML the
-// converter refuses is edited as it came.
+// edited: a text without markup, or HTML the converter refuses, is edited as it came.
 std::optional<std::string> markdown_of(std::string_view content) {
-  if (content.find('<') == std::string_view::npos) return std::nullopt;
+  if (!holds_markup(content)) return std::nullopt;
   Result<std::string> markdown = markup::html_to_markdown(content);
   if (!markdown) return std::nullopt;
   return std::move(*markdown);
@@ -57,22 +63,6 @@ std::string_view trimmed(std::string_view piece) {
   return first < end ? piece.substr(first, end - first) : std::string_view{};
 }
 
-// Hands each editor line of a text to `visit`: the text cut at line feeds (a carriage
-// return just before one goes too), no extra empty line after a final line feed, at
-// least one line.
-template <class Visit>
-void for_each_editor_line(std::string_view text, Visit visit) {
-  bool any = false;
-  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
-    std::string_view line = text.substr(0, feed);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    visit(line);
-    any = true;
-    text.remove_prefix(feed + 1);
-  }
-  if (!text.empty() || !any) visit(text);
-}
-
 // The editor lines of a text, each its own string.
 std::vector<std::string> split_editor_lines(std::string_view text) {
   std::vector<std::string> lines;
@@ -102,19 +92,33 @@ const std::string* untouched_content(const state::App& app) {
   return holds_lines_of(app.text_area.lines(), text) ? &content : nullptr;
 }
 
-api::PostRequest request_from_editor(const state::App& app) {
+// The HTML the editor showed as it is, when the text holds that rather than Markdown;
+// null otherwise, and for a new post.
+const std::string* edited_as_html(const state::App& app) {
+  if (!app.opened_body || app.opened_body->markdown) return nullptr;
+  const std::string& content = *app.opened_body->content;
+  return holds_markup(content) ? &content : nullptr;
+}
+
+// The content a save sends. The editor's Markdown becomes HTML; HTML the editor showed as
+// it is keeps what the writer did not touch.
+std::string content_from_editor(const state::App& app) {
+  if (const std::string* untouched = untouched_content(app)) return *untouched;
+  if (const std::string* html = edited_as_html(app)) {
+    return edited_html(*html, app.text_area.lines());
+  }
   const std::string markdown = joined_lines(app.text_area.lines());
+  return markdown.empty() ? std::string() : markup::markdown_to_html(markdown);
+}
+
+api::PostRequest request_from_editor(const state::App& app) {
   const bool is_new = !app.current_post.has_value();
   api::PostRequest request;
   request.title = app.post_title;
   request.slug = app.post_slug;
   // An update always sends the excerpt, so emptying it on the service is possible.
   if (!is_new || !app.post_excerpt.empty()) request.excerpt = app.post_excerpt;
-  if (const std::string* untouched = untouched_content(app)) {
-    request.content = *untouched;
-  } else {
-    request.content = markdown.empty() ? std::string() : markup::markdown_to_html(markdown);
-  }
+  request.content = content_from_editor(app);
   // Only a creation names a status: publishing has requests of its own.
   if (is_new) request.status = "draft";
   request.tags = split_tags(app.post_tags);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "config/nesting_depth.h"
+
 namespace inkra::config {
 namespace {
 
@@ -45,6 +47,12 @@ Result<std::optional<std::string>> string_field(const toml::table& root, std::st
 }
 
 Result<toml::table> parse_document(std::string_view text) {
+  // The reader descends once per level, with no bound of its own on dotted keys and
+  // headers, so a deep enough file would overflow the stack at every start.
+  if (nests_deeper_than(text, MAX_NESTING_DEPTH)) {
+    return fail("Keys, tables or values nested more than " + std::to_string(MAX_NESTING_DEPTH) +
+                " levels deep");
+  }
   try {
     return toml::parse(text);
   } catch (const toml::parse_error& error) {

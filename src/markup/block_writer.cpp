@@ -94,6 +94,8 @@ int heading_level(const GumboNode& node) {
   return 0;
 }
 
+}  // namespace
+
 bool is_block_node(const GumboNode& node) {
   if (node.type == GUMBO_NODE_COMMENT) return false;
   if (!is_element(node) || node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML) return false;
@@ -101,6 +103,8 @@ bool is_block_node(const GumboNode& node) {
   return is_block_tag_name(name) || name == "pre" || name == "script" || name == "style" ||
          name == "textarea" || name == "blockquote";
 }
+
+namespace {
 
 // Removes blank lines, which would end an HTML block early; HTML collapses the white
 // space anyway. The text's first and last pieces join text around it and stay. Lines

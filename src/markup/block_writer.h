@@ -14,4 +14,8 @@ namespace inkra::markup::detail {
 // some node cannot be written so that it reads back the same.
 std::optional<std::string> document_markdown(std::span<GumboNode* const> nodes);
 
+// True for a node the writer takes as a block of its own rather than as part of a
+// paragraph's inline content.
+bool is_block_node(const GumboNode& node);
+
 }  // namespace inkra::markup::detail

@@ -1,5 +1,6 @@
 #include "ui/login.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,10 +100,13 @@ void draw_login(tui::Frame& frame, tui::Rect area, const state::App& app) {
   const std::span<const FormField> inputs = items.first(items.size() - 1);
   const tui::Rect card = draw_card_background(frame, area, card_height(app));
 
-  std::vector<tui::Constraint> rows{tui::Length(3), tui::Length(1), tui::Length(1)};
-  rows.insert(rows.end(), inputs.size(), tui::Length(3));
-  rows.insert(rows.end(), 5, tui::Length(1));
-  rows.push_back(tui::Min(0));
+  // Banner, subtitle and a gap; a bordered row per input; five rows for the button, the
+  // error or reminder and the hints; the rest. Sized at once: growing the list by inserts
+  // draws a false out-of-bounds warning from GCC 12 at -O3.
+  std::vector<tui::Constraint> rows(3 + inputs.size() + 5 + 1, tui::Length(1));
+  rows.front() = tui::Length(3);
+  std::fill_n(rows.begin() + 3, inputs.size(), tui::Length(3));
+  rows.back() = tui::Min(0);
   const std::vector<tui::Rect> parts = tui::Layout::vertical(std::move(rows)).split(card);
 
   draw_banner(frame, parts[0]);

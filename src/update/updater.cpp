@@ -4,6 +4,7 @@
 #include "update/archive_entry.h"
 #include "update/digest.h"
 #include "update/executable_file.h"
+#include "update/executable_format.h"
 #include "update/release_choice.h"
 #include "update/semver.h"
 #include "update/update_error.h"
@@ -96,6 +97,11 @@ Result<UpdateStatus> Updater::update(std::ostream& out) {
   out << "Extracting archive... " << std::flush;
   const auto contents = read_archive_entry(*archive, settings_.bin_name, MAX_EXECUTABLE_BYTES);
   if (!contents) return tl::unexpected(contents.error());
+  // Anything else put in the program's place would fail at the next start, with the
+  // program that could update again gone.
+  if (auto runnable = check_executable_format(*contents); !runnable) {
+    return tl::unexpected(runnable.error());
+  }
   out << "Done\n";
   out << "Replacing binary file... " << std::flush;
   if (auto replaced = replace_executable(*executable, *contents); !replaced) {

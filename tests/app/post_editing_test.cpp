@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/loaders.h"
 #include "app/make_app.h"
 #include "support/record_builders.h"
+#include "support/refused_html.h"
 
 namespace inkra::app {
 namespace {
@@ -299,6 +301,74 @@ TEST_F(SavePost, TheOpenedContentOutlivesSavesAndReloads) {
   app().post_title = "Again";
   save_post(app());
   EXPECT_EQ(world.service.posts("alpha").back().content, content);
+}
+
+// The post's text with `line` in place of its first line that reads `old`.
+std::string with_line(std::string_view text, std::string_view old, std::string_view line) {
+  std::string out(text);
+  out.replace(out.find(old), old.size(), line);
+  return out;
+}
+
+// What the writer does to the editor's lines of a post, and the content the save sends.
+struct HtmlEditCase {
+  const char* name;
+  std::string content;
+  std::function<void(std::vector<std::string>&)> edit;
+  std::string saved;
+};
+
+// A post shown as its HTML goes back as that HTML with the writer's change in it and
+// nothing else changed: what they type between blocks is Markdown, what they change
+// inside an element stays as they typed it.
+TEST_F(SavePost, AnEditedRefusedPostKeepsEverythingTheWriterDidNotTouch) {
+  const std::string refused(test_support::REFUSED_HTML);
+  std::string deep;
+  for (int i = 0; i < 100; ++i) deep += "<div>";
+  const std::string two_blocks = refused + "\n" + refused;
+  const HtmlEditCase cases[] = {
+      {"a paragraph added at the end", refused,
+       [](auto& lines) {
+         lines.push_back("");
+         lines.push_back("New *paragraph*");
+       },
+       refused + "\n<p>New <em>paragraph</em></p>"},
+      {"a line inside the block changed", refused,
+       [](auto& lines) { lines[3] = "1999. A finer year</p>"; },
+       with_line(refused, "A fine year", "A finer year")},
+      {"a line inside the block deleted", refused,
+       [](auto& lines) { lines.erase(lines.begin() + 2); },
+       with_line(refused, "* not a list\n", "")},
+      {"a line typed inside the block", refused,
+       [](auto& lines) { lines.insert(lines.begin() + 5, "* typed as HTML"); },
+       with_line(refused, "    <p>", "* typed as HTML\n    <p>")},
+      {"Markdown typed between two blocks", two_blocks,
+       [](auto& lines) { lines.insert(lines.begin() + 8, "## Between"); },
+       refused + "\n<h2>Between</h2>\n" + refused},
+      {"bare text between blocks changed", refused + "\nbare *text*\n" + refused,
+       [](auto& lines) { lines[8] = "changed *text*"; }, refused + "\nchanged *text*\n" + refused},
+      {"a block's line edited in place", two_blocks,
+       [](auto& lines) { lines[0] = "<div class=\"lead\">"; },
+       with_line(two_blocks, "<div class=\"post\">", "<div class=\"lead\">")},
+      {"CR LF line ends kept",
+       "<div>\r\n<p>a\r\nb</p>\r\n<table><tr><td>x</td></tr>moved</table>\r\n</div>\r\n",
+       [](auto& lines) { lines[2] = "c</p>"; },
+       "<div>\r\n<p>a\r\nc</p>\r\n<table><tr><td>x</td></tr>moved</table>\r\n</div>\r\n"},
+      {"HTML too deep to read takes everything as typed", deep,
+       [](auto& lines) { lines.push_back("*x*"); }, deep + "\n*x*"},
+  };
+  for (const HtmlEditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    api::Post post = test_support::make_post({.title = "T", .slug = "T"});
+    post.content = c.content;
+    open_post_in_editor(app(), world.service.add_post("alpha", post));
+    std::vector<std::string> lines = app().text_area.lines();
+    ASSERT_FALSE(app().opened_body->markdown) << "converted";
+    c.edit(lines);
+    set_text(lines);
+    save_post(app());
+    EXPECT_EQ(world.service.posts("alpha").back().content, c.saved);
+  }
 }
 
 TEST_F(SavePost, WithoutAClientOrSelectedBlogNothingIsSent) {

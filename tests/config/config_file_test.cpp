@@ -11,6 +11,7 @@
 #include <string>
 
 #include "config/location.h"
+#include "config/nesting_depth.h"
 #include "support/read_file.h"
 #include "support/scoped_environment.h"
 #include "support/temporary_folder.h"
@@ -128,6 +129,43 @@ TEST_F(ConfigFileTest, RefusesTheFileWithItsContext) {
       EXPECT_EQ(chain[1], c.cause);
     }
   }
+}
+
+// A dotted key or header of `names` names, "a.a.….a".
+std::string dotted(std::size_t names) {
+  std::string out = "a";
+  for (std::size_t i = 1; i < names; ++i) out += ".a";
+  return out;
+}
+
+TEST_F(ConfigFileTest, DeeplyNestedFileIsRefusedBeforeTheReader) {
+  struct Case {
+    const char* name;
+    std::string deep_line;
+  };
+  // 60,000 levels overflowed the reader's stack; 30,000 went through it.
+  const Case cases[] = {
+      {"key of 60,000 levels", dotted(60'000) + " = 1\n"},
+      {"key of 30,000 levels", dotted(30'000) + " = 1\n"},
+      {"header of 60,000 levels", "[" + dotted(60'000) + "]\n"},
+      {"header of 30,000 levels", "[" + dotted(30'000) + "]\n"},
+      {"one level more than allowed", dotted(MAX_NESTING_DEPTH + 2) + " = 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(file(), "api_key = \"k\"\n" + c.deep_line);
+    const auto config = load_config();
+    ASSERT_FALSE(config);
+    EXPECT_EQ(config.error().chain(),
+              (std::vector<std::string>{"Failed to parse config from " + file().string(),
+                                        "Keys, tables or values nested more than " +
+                                            std::to_string(MAX_NESTING_DEPTH) + " levels deep"}));
+  }
+
+  write(file(), "api_key = \"k\"\n" + dotted(MAX_NESTING_DEPTH + 1) + " = 1\n");
+  const auto at_limit = load_config();
+  ASSERT_TRUE(at_limit) << at_limit.error().message();
+  EXPECT_EQ(at_limit->value().api_key, "k");
 }
 
 TEST_F(ConfigFileTest, FolderAtTheFilesPlaceFailsToRead) {

@@ -1,5 +1,7 @@
+#include <elf.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "base/build_settings.h"
@@ -16,7 +18,8 @@ namespace fs = std::filesystem;
 constexpr const char* RELEASES_PATH = "/repos/palmetrex/inkra-cli/releases";
 // Not the build's own mode, so keeping the old mode cannot pass by accident.
 constexpr fs::perms OLD_MODE = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
-const std::string NEW_PROGRAM = "#!/bin/sh\necho replaced by v0.1.11\n";
+// A real program of this machine, which tells it runs by what it prints.
+const std::string NEW_PROGRAM = test_support::read_file("/bin/echo").value();
 
 // The update replaces the running executable, so each scenario runs a copy of the test
 // build in a folder of its own, never the build itself.
@@ -78,9 +81,13 @@ class ProgramUpdate : public ProgramTest {
   fs::path copy_;
 };
 
-std::string new_archive() {
+std::string archive_holding(const std::string& program) {
   return test_support::make_tar_gz(
-      {{.path = "inkra", .contents = NEW_PROGRAM}, {.path = "LICENSE", .contents = "text"}});
+      {{.path = "inkra", .contents = program}, {.path = "LICENSE", .contents = "text"}});
+}
+
+std::string new_archive() {
+  return archive_holding(NEW_PROGRAM);
 }
 
 TEST_F(ProgramUpdate, NewerCompatibleReleaseReplacesTheRunningCopy) {
@@ -109,7 +116,7 @@ TEST_F(ProgramUpdate, NewerCompatibleReleaseReplacesTheRunningCopy) {
     EXPECT_EQ(test_support::read_file(copy_), NEW_PROGRAM);
     EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
     EXPECT_EQ(files_in_its_folder(), 1);
-    EXPECT_EQ(run_copy({}).standard_output, "replaced by v0.1.11\n");
+    EXPECT_EQ(run_copy({"replaced", "by", "v0.1.11"}).standard_output, "replaced by v0.1.11\n");
   }
   const auto requests = releases_.requests();
   ASSERT_EQ(requests.size(), 4u);
@@ -132,6 +139,47 @@ TEST_F(ProgramUpdate, DigestMismatchLeavesTheCopyByteForByte) {
   expect_copy_untouched();
 }
 
+TEST_F(ProgramUpdate, OnlyAProgramOfThisMachineIsInstalled) {
+  const std::string own = test_support::own_elf_header();
+  const std::uint16_t foreign = test_support::foreign_elf_machine();
+  const std::string refused =
+      "  Update failed: UpdateError: The release's executable is not a "
+      "program for this machine: ";
+  struct Case {
+    const char* name;
+    std::string program;
+    std::string why;  // empty: installed
+  };
+  const Case cases[] = {
+      {"text file", "release notes\n", "not an ELF file"},
+      {"script", "#!/bin/sh\necho hello\n", "not an ELF file"},
+      {"ELF of another machine",
+       test_support::with_half_word(own, test_support::ELF_MACHINE_OFFSET, foreign) + "code",
+       "built for ELF machine " + std::to_string(foreign) + ", not " +
+           std::to_string(test_support::own_elf_machine())},
+      {"32-bit ELF", test_support::with_byte(own, EI_CLASS, ELFCLASS32) + "code",
+       "not a 64-bit ELF file"},
+      {"truncated ELF header", own.substr(0, 24), "its ELF header is cut short"},
+      {"program of this machine", own + "code", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    serve({"v0.1.11"}, archive_holding(c.program), std::nullopt);
+
+    const CommandResult result = run_copy({"update"});
+    EXPECT_EQ(result.exit_status, 0);
+    if (c.why.empty()) {
+      EXPECT_EQ(result.standard_error, "");
+      EXPECT_EQ(test_support::read_file(copy_), c.program);
+      EXPECT_EQ(fs::status(copy_).permissions(), OLD_MODE);
+      continue;
+    }
+    EXPECT_EQ(result.standard_output, checking_lines() + found_lines() + "Extracting archive... ");
+    EXPECT_EQ(result.standard_error, refused + c.why + "\n");
+    expect_copy_untouched();
+  }
+}
+
 TEST_F(ProgramUpdate, UpToDateNamesTheRunningVersionTwice) {
   serve({"v0.1.10", "v0.1.9"}, new_archive(), std::nullopt);
 
@@ -144,19 +192,36 @@ TEST_F(ProgramUpdate, UpToDateNamesTheRunningVersionTwice) {
   EXPECT_EQ(releases_.requests().size(), 1u);
 }
 
-TEST_F(ProgramUpdate, StalledReleaseSourceEndsWithTheFailureText) {
+TEST_F(ProgramUpdate, SlowReleaseSourceEndsWithTheFailureText) {
   const test_support::SilentListener silent(test_support::SilentListener::Mode::Stalls);
-  extra_environment["INKRA_TEST_RELEASE_API_URL"] = silent.url();
-  extra_environment["INKRA_TEST_RELEASE_STALL_SECONDS"] = "1";
+  // Two bytes a second: never silent, yet far below any download that gets anywhere. Its
+  // whole answer takes 30 s, so only the limit can end the command soon.
+  const test_support::DripSource drip(std::chrono::milliseconds(500));
+  struct Case {
+    const char* name;
+    std::string url;
+    const char* stall_seconds;
+  };
+  const Case cases[] = {
+      {"silent", silent.url(), "1"},
+      {"dripping", drip.url(), "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    extra_environment["INKRA_TEST_RELEASE_API_URL"] = c.url;
+    extra_environment["INKRA_TEST_RELEASE_STALL_SECONDS"] = c.stall_seconds;
 
-  const CommandResult result = run_copy({"update"});
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.standard_output, checking_lines());
-  EXPECT_TRUE(result.standard_error.starts_with("  Update failed: HttpClientError: "))
-      << result.standard_error;
-  EXPECT_NE(result.standard_error.find("Operation too slow"), std::string::npos)
-      << result.standard_error;
-  expect_copy_untouched();
+    const auto started = std::chrono::steady_clock::now();
+    const CommandResult result = run_copy({"update"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(12));
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.standard_output, checking_lines());
+    EXPECT_TRUE(result.standard_error.starts_with("  Update failed: HttpClientError: "))
+        << result.standard_error;
+    EXPECT_NE(result.standard_error.find("Operation too slow"), std::string::npos)
+        << result.standard_error;
+    expect_copy_untouched();
+  }
 }
 
 }  // namespace

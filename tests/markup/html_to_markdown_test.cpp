@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RefusesRepairs : public ::testing::TestWithParam<TreeCase> {};
 
-// Where the parser drops or moves source text to repair the HTML, the conversion fails,
-// so the editor shows the HTML itself and nothing is lost.
+// Where the parser drops or moves source text to repair the HTML and no block around it
+// converts, the conversion fails, so the editor shows the HTML itself and nothing is lost.
 TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
   auto markdown = html_to_markdown(GetParam().html);
   ASSERT_FALSE(markdown.has_value()) << *markdown;
@@ -175,13 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Parser, RefusesRepairs,
     ::testing::Values(
         TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
-        TreeCase{"doctype", "<!DOCTYPE html><p>x</p>"},
-        TreeCase{"stray_end_tag", "<p>a</p></div>\n<p>b</p>"},
         TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
-        TreeCase{"body_attributes_merged", "<p>x</p><body class=\"dark\"><p>y</p>"},
-        TreeCase{"row_tags_outside_a_table", "<p>a</p>\n<tr>\n<td>\nHi\n</td>\n<p>b</p>"},
-        TreeCase{"text_moved_before_a_table", "<p>a<table><tr>moved</tr></table></p>"},
-        TreeCase{"text_moved_before_an_empty_paragraph", "<p>a<table><tr>moved</p><tr></table>"},
         TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"}),
     case_name);
 

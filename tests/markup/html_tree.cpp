@@ -2,78 +2,14 @@
 
 #include <gumbo.h>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-#include "base/ascii.h"
+#include "markup/document_tree.h"
+#include "markup/parsed_html.h"
 
 namespace inkra::markup::fixtures {
 namespace {
 
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string folded(std::string_view text) {
-  std::string out;
-  bool space = false;
-  for (char c : text) {
-    if (is_space(c)) {
-      space = true;
-      continue;
-    }
-    if (space && !out.empty()) out += ' ';
-    space = false;
-    out += c;
-  }
-  return out;
-}
-
-std::string name_of(const GumboElement& element) {
-  if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
-  GumboStringPiece name = element.original_tag;
-  gumbo_tag_from_original_text(&name);
-  return ascii::lowered(std::string_view(name.data, name.length));
-}
-
-void write(std::string& out, const GumboNode& node, bool preformatted) {
-  switch (node.type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA: {
-      std::string text = preformatted ? std::string(node.v.text.text) : folded(node.v.text.text);
-      if (!text.empty()) out += "\"" + text + "\"";
-      return;
-    }
-    case GUMBO_NODE_WHITESPACE:
-      if (preformatted) out += "\"" + std::string(node.v.text.text) + "\"";
-      return;
-    case GUMBO_NODE_COMMENT:
-      out += "<!--" + std::string(node.v.text.text) + "-->";
-      return;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE:
-      break;
-    default:
-      return;
-  }
-  const GumboElement& element = node.v.element;
-  std::string name = name_of(element);
-  std::vector<std::pair<std::string, std::string>> attributes;
-  for (unsigned i = 0; i < element.attributes.length; ++i) {
-    const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-    attributes.emplace_back(attribute->name, attribute->value);
-  }
-  std::sort(attributes.begin(), attributes.end());
-  out += "<" + name;
-  for (const auto& [key, value] : attributes) out += " " + key + "=\"" + value + "\"";
-  out += ">";
-  bool inner_pre =
-      preformatted || element.tag == GUMBO_TAG_PRE || element.tag == GUMBO_TAG_TEXTAREA;
-  for (unsigned i = 0; i < element.children.length; ++i) {
-    write(out, *static_cast<const GumboNode*>(element.children.data[i]), inner_pre);
-  }
-  out += "</" + name + ">";
 }
 
 void collect_text(std::string& out, const GumboNode& node) {
@@ -128,17 +64,19 @@ void collect_words(std::string& out, const GumboNode& node) {
   if (parts) out += ' ';
 }
 
-// The text that `describe` makes of the tree of `html`, parsed as a fragment of a body.
-template <class Describe>
-std::string described_tree(std::string_view html, Describe describe) {
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 0;
-  options.fragment_context = GUMBO_TAG_BODY;
-  options.fragment_namespace = GUMBO_NAMESPACE_HTML;
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+// The text with each run of white space one blank and none at its ends.
+std::string folded(std::string_view text) {
   std::string out;
-  describe(out, *output->root);
-  gumbo_destroy_output(&options, output);
+  bool space = false;
+  for (char c : text) {
+    if (is_space(c)) {
+      space = true;
+      continue;
+    }
+    if (space && !out.empty()) out += ' ';
+    space = false;
+    out += c;
+  }
   return out;
 }
 
@@ -157,20 +95,19 @@ bool has_repaired_formatting(const GumboNode& node) {
 }  // namespace
 
 std::string normalized_tree(std::string_view html) {
-  return described_tree(html,
-                        [](std::string& out, const GumboNode& root) { write(out, root, false); });
+  return detail::normalized_tree(html);
 }
 
 std::string text_characters(std::string_view html) {
-  return described_tree(html, collect_text);
+  detail::ParsedHtml parsed(html);
+  std::string out;
+  collect_text(out, *parsed.root());
+  return out;
 }
 
 bool repairs_formatting(std::string_view html) {
-  bool repaired = false;
-  described_tree(html, [&repaired](std::string&, const GumboNode& root) {
-    repaired = has_repaired_formatting(root);
-  });
-  return repaired;
+  detail::ParsedHtml parsed(html);
+  return has_repaired_formatting(*parsed.root());
 }
 
 bool holds_in_order(std::string_view part, std::string_view whole) {
@@ -184,7 +121,10 @@ bool holds_in_order(std::string_view part, std::string_view whole) {
 }
 
 std::string visible_words(std::string_view html) {
-  return folded(described_tree(html, collect_words));
+  detail::ParsedHtml parsed(html);
+  std::string out;
+  collect_words(out, *parsed.root());
+  return folded(out);
 }
 
 }  // namespace inkra::markup::fixtures

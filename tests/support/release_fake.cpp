@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <elf.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,8 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -149,21 +153,26 @@ bool connects_at_once(int port, std::vector<int>& sockets) {
   return ::poll(&waiting, 1, 200) == 1;
 }
 
+// A socket listening on 127.0.0.1 at a free port, which goes to `port`.
+int listen_on_loopback(int backlog, int& port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) throw std::runtime_error("loopback listener: no socket");
+  sockaddr_in address = loopback(0);
+  socklen_t size = sizeof address;
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+      ::listen(listener, backlog) != 0) {
+    ::close(listener);
+    throw std::runtime_error("loopback listener: cannot listen on 127.0.0.1");
+  }
+  port = ntohs(address.sin_port);
+  return listener;
+}
+
 }  // namespace
 
 SilentListener::SilentListener(Mode mode) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (listener_ < 0) throw std::runtime_error("silent listener: no socket");
-  sockaddr_in address = loopback(0);
-  socklen_t size = sizeof address;
-  const int backlog = mode == Mode::NeverConnects ? 0 : 16;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-      ::listen(listener_, backlog) != 0) {
-    ::close(listener_);
-    throw std::runtime_error("silent listener: cannot listen on 127.0.0.1");
-  }
-  port_ = ntohs(address.sin_port);
+  listener_ = listen_on_loopback(mode == Mode::NeverConnects ? 0 : 16, port_);
   if (mode == Mode::NeverConnects) {
     // Nothing is ever accepted, so each connection set up stays in the queue until it is full.
     constexpr int MAX_FILLERS = 64;
@@ -182,6 +191,76 @@ SilentListener::~SilentListener() {
 
 std::string SilentListener::url() const {
   return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+DripSource::DripSource(std::chrono::milliseconds pause)
+    : pause_(pause),
+      listener_(listen_on_loopback(16, port_)),
+      thread_([this](std::stop_token stop) { serve(stop); }) {}
+
+DripSource::~DripSource() {
+  thread_.request_stop();
+  thread_.join();
+  ::close(listener_);
+}
+
+std::string DripSource::url() const {
+  return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void DripSource::serve(std::stop_token stop) {
+  // An empty release list padded with blanks: 30 s of body at two bytes a second.
+  const std::string body = "[" + std::string(58, ' ') + "]";
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(body.size()) + "\r\n\r\n";
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  while (!stop.stop_requested()) {
+    pollfd waiting{.fd = listener_, .events = POLLIN, .revents = 0};
+    if (::poll(&waiting, 1, 50) != 1) continue;
+    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    if (::send(connection, head.data(), head.size(), MSG_NOSIGNAL) ==
+        static_cast<ssize_t>(head.size())) {
+      for (const char byte : body) {
+        std::unique_lock lock(mutex);
+        // Only a stop ends the wait early.
+        wake.wait_for(lock, stop, pause_, [] { return false; });
+        if (stop.stop_requested() || ::send(connection, &byte, 1, MSG_NOSIGNAL) != 1) break;
+      }
+    }
+    ::close(connection);
+  }
+}
+
+std::string own_elf_header() {
+  std::ifstream program("/proc/self/exe", std::ios::binary);
+  std::string header(64, '\0');
+  program.read(header.data(), static_cast<std::streamsize>(header.size()));
+  if (program.gcount() != static_cast<std::streamsize>(header.size())) {
+    throw std::runtime_error("own_elf_header: cannot read /proc/self/exe");
+  }
+  return header;
+}
+
+std::uint16_t own_elf_machine() {
+  std::uint16_t machine = 0;
+  std::memcpy(&machine, own_elf_header().data() + ELF_MACHINE_OFFSET, sizeof machine);
+  return machine;
+}
+
+std::uint16_t foreign_elf_machine() {
+  return own_elf_machine() == EM_ARM ? EM_X86_64 : EM_ARM;
+}
+
+std::string with_byte(std::string header, std::size_t offset, unsigned char value) {
+  header.at(offset) = static_cast<char>(value);
+  return header;
+}
+
+std::string with_half_word(std::string header, std::size_t offset, std::uint16_t value) {
+  std::memcpy(header.data() + offset, &value, sizeof value);
+  return header;
 }
 
 std::string release_json(const FakeRelease& release) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,6 +79,46 @@ class SilentListener {
   int port_ = 0;
   std::vector<int> fillers_;  // connections that fill the queue
 };
+
+// A port on 127.0.0.1 whose server answers every connection with a well-formed answer:
+// its head at once, then its body (an empty release list, 60 bytes) one byte at a time
+// with `pause` before each. Closed by the destructor.
+class DripSource {
+ public:
+  explicit DripSource(std::chrono::milliseconds pause);
+  ~DripSource();
+  DripSource(const DripSource&) = delete;
+  DripSource& operator=(const DripSource&) = delete;
+
+  // "http://127.0.0.1:<port>".
+  std::string url() const;
+
+ private:
+  void serve(std::stop_token stop);
+
+  std::chrono::milliseconds pause_;
+  int port_ = 0;
+  int listener_ = -1;
+  std::jthread thread_;
+};
+
+// The first 64 bytes of the running program's own file: an ELF header that this machine
+// runs (with room to spare for a 32-bit one), for a test to alter.
+std::string own_elf_header();
+
+// The ELF machine number of own_elf_header(), and that of another machine.
+std::uint16_t own_elf_machine();
+std::uint16_t foreign_elf_machine();
+
+// Where an ELF header keeps its type and its machine, each 16 bits wide.
+inline constexpr std::size_t ELF_TYPE_OFFSET = 16;
+inline constexpr std::size_t ELF_MACHINE_OFFSET = 18;
+
+// `header` with the byte at `offset` set to `value`.
+std::string with_byte(std::string header, std::size_t offset, unsigned char value);
+
+// `header` with the 16-bit field at `offset` set to `value` in this machine's byte order.
+std::string with_half_word(std::string header, std::size_t offset, std::uint16_t value);
 
 // One asset of a release answer; no digest key when `digest` is none.
 struct FakeAsset {

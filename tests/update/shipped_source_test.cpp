@@ -21,6 +21,7 @@ TEST(ShippedReleaseSource, IgnoresTheTestStallLimit) {
   environment.set("INKRA_TEST_RELEASE_STALL_SECONDS", "1");
   const api::TransferLimits limits = release_transfer_limits();
   EXPECT_EQ(limits.connect, RELEASE_TRANSFER_LIMITS.connect);
+  EXPECT_EQ(limits.min_bytes_per_second, RELEASE_TRANSFER_LIMITS.min_bytes_per_second);
   EXPECT_EQ(limits.stall, RELEASE_TRANSFER_LIMITS.stall);
 }
 

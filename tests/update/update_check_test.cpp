@@ -60,7 +60,9 @@ TEST_F(UpdateCheck, AnyFailureGivesNoNotice) {
 
 TEST_F(UpdateCheck, SilentSourceGivesNoNoticeOnceALimitPasses) {
   using Mode = test_support::SilentListener::Mode;
-  settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
+  settings_.limits = {.connect = std::chrono::milliseconds(500),
+                      .min_bytes_per_second = 1,
+                      .stall = std::chrono::seconds(1)};
   for (const Mode mode : {Mode::Stalls, Mode::NeverConnects}) {
     SCOPED_TRACE(mode == Mode::Stalls ? "stalls" : "never connects");
     const test_support::SilentListener silent(mode);

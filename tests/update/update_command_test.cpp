@@ -56,7 +56,7 @@ class UpdateCommand : public UpdateFixture {
   std::ostringstream err_;
 };
 
-const std::string NEW_EXECUTABLE = "new executable \x7f\x45\x4c\x46";
+const std::string NEW_EXECUTABLE = test_support::own_elf_header() + "new executable";
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -293,7 +293,9 @@ TEST_F(UpdateCommand, NoNetworkFailsWithTheClientsMessage) {
 
 TEST_F(UpdateCommand, SilentSourceEndsWithTheFailureText) {
   using Mode = test_support::SilentListener::Mode;
-  settings_.limits = {.connect = std::chrono::milliseconds(500), .stall = std::chrono::seconds(1)};
+  settings_.limits = {.connect = std::chrono::milliseconds(500),
+                      .min_bytes_per_second = 1,
+                      .stall = std::chrono::seconds(1)};
   struct Case {
     const char* name;
     Mode mode;

@@ -336,8 +336,13 @@ std::string end_tag(const GumboNode& node) {
   std::string_view original = piece(node.v.element.original_end_tag);
   std::string expected = "</" + element_name(node);
   if (original.size() <= expected.size()) return {};
+  // The end tag of any heading ends every heading.
+  auto is_heading = [](std::string_view name) {
+    return name.size() == 4 && name.starts_with("</h") && name[3] >= '1' && name[3] <= '6';
+  };
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (ascii::lower(original[i]) != expected[i]) return {};
+    bool level = i == 3 && is_heading(expected) && original[3] >= '1' && original[3] <= '6';
+    if (ascii::lower(original[i]) != expected[i] && !level) return {};
   }
   char after = original[expected.size()];
   if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"nul_bytes_in_tags",
             bytes("<a href=\"f\0oo\">\n*bar*\n</a><p><b title=\"\0\">x</b></p>")},
         Row{"attribute_name_no_tag_holds", "<p><img src=\"u\" alt=\"a=\"u\" b\" /> c</p>"},
-        Row{"heading_ended_by_another_level", "<h1>a<x class=\"y\">b</h3>\n<h4>c</h4>"},
+        Row{"heading_ended_by_another_level", "<h1 class=\"t\">a<x class=\"y\">b</h3>\n<h4>c</h4>"},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

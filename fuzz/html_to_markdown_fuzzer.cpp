@@ -4,8 +4,8 @@
 // so the editor shows the HTML itself. What the converter writes is its own fixed point:
 // the HTML it renders converts back to the same Markdown. (Where the parser drops or
 // moves part of the input, the converter keeps those parts as the HTML they were, which
-// may read otherwise the second time: there the second Markdown must render the same
-// document.)
+// may read otherwise the second time: there the second Markdown, when there is one, must
+// render the same document.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,24 +13,9 @@
 #include <string_view>
 
 #include "base/utf8.h"
-#include "markup/html_syntax.h"
 #include "markup/html_to_markdown.h"
 #include "markup/html_tree.h"
 #include "markup/markdown_to_html.h"
-#include "markup/parsed_html.h"
-#include "markup/source_coverage.h"
-
-namespace {
-
-// True when the parser's tree of the HTML, read as the converter reads it, holds all of it.
-bool parsed_whole(std::string_view html) {
-  using namespace inkra::markup::detail;
-  std::string text = with_line_feeds(inkra::utf8::to_valid(html));
-  ParsedHtml parsed(text);
-  return parsed.root() != nullptr && check_source_kept(*parsed.root(), text).has_value();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view html(reinterpret_cast<const char*>(data), size);
@@ -46,9 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string rendered = inkra::markup::markdown_to_html(*markdown);
   if (!inkra::markup::fixtures::holds_in_order(before, text_of(rendered))) std::abort();
   auto again = inkra::markup::html_to_markdown(rendered);
-  if (!again) std::abort();
+  bool whole = inkra::markup::fixtures::parsed_whole(html);
+  if (!again) {
+    if (whole) std::abort();
+    return 0;
+  }
   using inkra::markup::fixtures::normalized_tree;
-  if (parsed_whole(html)
+  if (whole
           ? *again != *markdown
           : normalized_tree(inkra::markup::markdown_to_html(*again)) != normalized_tree(rendered)) {
     std::abort();

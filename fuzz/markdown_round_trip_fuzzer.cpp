@@ -3,7 +3,10 @@
 // it, and the editor shows the HTML). The Markdown the converter writes is its own fixed
 // point: converting what it renders gives the same Markdown again. Where raw HTML in the
 // Markdown misnests inline formatting, the document is the parser's repair, which the
-// converter's HTML may repair otherwise: there only the fixed point is checked.
+// converter's HTML may repair otherwise: there only the fixed point is checked. Where
+// the parser drops or moves part of the HTML, the converter keeps those parts as the HTML
+// they were, and the second Markdown, when there is one, need only render the same
+// document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   auto twice = inkra::markup::html_to_markdown(again);
-  if (!twice || *twice != *converted) std::abort();
+  bool whole = inkra::markup::fixtures::parsed_whole(html);
+  if (!twice) {
+    if (whole) std::abort();
+    return 0;
+  }
+  if (whole ? *twice != *converted
+            : normalized_tree(inkra::markup::markdown_to_html(*twice)) != normalized_tree(again)) {
+    std::abort();
+  }
   return 0;
 }

@@ -101,11 +101,6 @@ bool holds_nul(std::string_view text) {
   return text.find('\0') != std::string_view::npos;
 }
 
-// The tag with each NUL byte as U+FFFD, which is how the parser reads one in a tag.
-std::string nul_as_replacement(std::string_view tag) {
-  return replaced_all(tag, std::string_view("\0", 1), "\xEF\xBF\xBD");
-}
-
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
 std::string raw_start_tag(const GumboNode& node, BlankLines blank_lines) {
   std::string_view original = original_start(node);

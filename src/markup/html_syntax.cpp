@@ -265,6 +265,10 @@ std::string replaced_all(std::string_view text, std::string_view from, std::stri
   return out;
 }
 
+std::string nul_as_replacement(std::string_view text) {
+  return replaced_all(text, std::string_view("\0", 1), "\xEF\xBF\xBD");
+}
+
 std::string with_line_feeds(std::string text) {
   if (text.find('\r') == std::string::npos) return text;
   return replaced_all(replaced_all(text, "\r\n", "\n"), "\r", "\n");

@@ -2,8 +2,11 @@
 
 #include <gumbo.h>
 
+#include "base/utf8.h"
 #include "markup/document_tree.h"
+#include "markup/html_syntax.h"
 #include "markup/parsed_html.h"
+#include "markup/source_coverage.h"
 
 namespace inkra::markup::fixtures {
 namespace {
@@ -108,6 +111,12 @@ std::string text_characters(std::string_view html) {
 bool repairs_formatting(std::string_view html) {
   detail::ParsedHtml parsed(html);
   return has_repaired_formatting(*parsed.root());
+}
+
+bool parsed_whole(std::string_view html) {
+  std::string text = detail::with_line_feeds(utf8::to_valid(html));
+  detail::ParsedHtml parsed(text);
+  return parsed.root() != nullptr && detail::check_source_kept(*parsed.root(), text).has_value();
 }
 
 bool holds_in_order(std::string_view part, std::string_view whole) {

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
             bytes("<a href=\"f\0oo\">\n*bar*\n</a><p><b title=\"\0\">x</b></p>")},
         Row{"attribute_name_no_tag_holds", "<p><img src=\"u\" alt=\"a=\"u\" b\" /> c</p>"},
         Row{"heading_ended_by_another_level", "<h1 class=\"t\">a<x class=\"y\">b</h3>\n<h4>c</h4>"},
-        Row{"nul_in_a_part_kept_as_html", bytes("<p>a</p></div \0x>\n<p>b</p>")},
+        Row{"nul_in_a_part_kept_as_html",
+            bytes("<p>a</p>\n<table><tr><td title=\"\0\">x</td></tr>moved</table>\n<p>b</p>")},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

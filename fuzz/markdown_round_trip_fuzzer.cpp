@@ -4,9 +4,9 @@
 // point: converting what it renders gives the same Markdown again. Where raw HTML in the
 // Markdown misnests inline formatting, the document is the parser's repair, which the
 // converter's HTML may repair otherwise: there only the fixed point is checked. Where
-// the parser drops or moves part of the HTML, the converter keeps those parts as the HTML
-// they were, and the second Markdown, when there is one, need only render the same
-// document.
+// the parser drops or moves part of the HTML (a stray end tag), the converter keeps those
+// parts as the HTML they were or writes the text around them as it stands, and the
+// second Markdown, when there is one, need only render the same document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!converted) return 0;
   std::string again = inkra::markup::markdown_to_html(*converted);
   using inkra::markup::fixtures::normalized_tree;
-  if (!inkra::markup::fixtures::repairs_formatting(html) &&
+  bool whole = inkra::markup::fixtures::parsed_whole(html);
+  if (whole && !inkra::markup::fixtures::repairs_formatting(html) &&
       normalized_tree(again) != normalized_tree(html)) {
     std::abort();
   }
   auto twice = inkra::markup::html_to_markdown(again);
-  bool whole = inkra::markup::fixtures::parsed_whole(html);
   if (!twice) {
     if (whole) std::abort();
     return 0;

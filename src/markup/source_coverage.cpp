@@ -109,11 +109,12 @@ void cover(Coverage& coverage, const GumboNode& node) {
     for (const GumboNode* child : children_of(node)) cover(coverage, *child);
     // Text the table rules move out of a table lands before it.
     if (holds_text_moved_before(node)) coverage.mark_moved();
-    // The parser takes any end tag of an unknown name as closing an unknown element;
-    // one of another name a browser drops.
-    bool stray =
-        is_element(node) && node.v.element.tag == GUMBO_TAG_UNKNOWN && end_tag(node).empty();
-    if (is_element(node) && !stray) coverage.add(node.v.element.original_end_tag);
+    // An end tag of another name that the parser took as this element's end (an unknown
+    // element takes any unknown name) is one a browser drops; the writer leaves it out.
+    // (Formatting the parser cloned to repair misnesting takes the source's end tag.)
+    if (is_element(node) && (is_transparent(node) || !end_tag(node).empty())) {
+      coverage.add(node.v.element.original_end_tag);
+    }
     return;
   }
   const GumboStringPiece& original = node.v.text.original_text;

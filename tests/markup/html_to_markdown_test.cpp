@@ -176,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
         TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
-        TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"}),
+        TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"},
+        TreeCase{"end_tag_of_another_name_taken_as_an_end",
+                 "<prere><code>foo\n</co\xC3\xA9/pre>\n<hr>\n"}),
     case_name);
 
 // Text outside any paragraph element that no Markdown reproduces (a comment CommonMark

@@ -2,8 +2,10 @@
 
 #include <gumbo.h>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 #include "markup/document_tree.h"
+#include "markup/html_node.h"
 #include "markup/html_syntax.h"
 #include "markup/parsed_html.h"
 #include "markup/source_coverage.h"
@@ -95,6 +97,30 @@ bool has_repaired_formatting(const GumboNode& node) {
   return false;
 }
 
+// True when a text of the tree spans a tag the parser dropped (a stray end tag), which
+// leaves the texts around it one.
+bool joins_text_around_a_tag(const GumboNode& node) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
+    std::string_view original(node.v.text.original_text.data, node.v.text.original_text.length);
+    for (std::size_t at = original.find('<'); at != std::string_view::npos;
+         at = original.find('<', at + 1)) {
+      if (at + 1 < original.size() &&
+          (original[at + 1] == '/' || ascii::is_alpha(original[at + 1]))) {
+        return true;
+      }
+    }
+    return false;
+  }
+  if (node.type != GUMBO_NODE_ELEMENT) return false;
+  // Raw text elements hold tags as text.
+  if (detail::holds_verbatim_text(node)) return false;
+  const GumboVector& children = node.v.element.children;
+  for (unsigned i = 0; i < children.length; ++i) {
+    if (joins_text_around_a_tag(*static_cast<const GumboNode*>(children.data[i]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string normalized_tree(std::string_view html) {
@@ -116,7 +142,8 @@ bool repairs_formatting(std::string_view html) {
 bool parsed_whole(std::string_view html) {
   std::string text = detail::with_line_feeds(utf8::to_valid(html));
   detail::ParsedHtml parsed(text);
-  return parsed.root() != nullptr && detail::check_source_kept(*parsed.root(), text).has_value();
+  return parsed.root() != nullptr && detail::check_source_kept(*parsed.root(), text) &&
+         !joins_text_around_a_tag(*parsed.root());
 }
 
 bool holds_in_order(std::string_view part, std::string_view whole) {

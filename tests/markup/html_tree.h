@@ -19,8 +19,8 @@ std::string text_characters(std::string_view html);
 // repair, which HTML written otherwise may repair otherwise.
 bool repairs_formatting(std::string_view html);
 
-// True when the parser's tree of `html`, read as the converter reads it, holds all of it
-// (the converter then converts it whole, not part by part).
+// True when the parser's tree of `html`, read as the converter reads it, holds all of it,
+// every tag included (the converter then converts it whole, not part by part).
 bool parsed_whole(std::string_view html);
 
 // True when every character of `part` appears in `whole`, in the same order.

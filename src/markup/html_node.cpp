@@ -187,8 +187,9 @@ bool drops_leading_line_feed(const GumboNode& node) {
 // it in a container (an item's end tags, a later paragraph) into the comment.
 bool is_unclosed(const GumboNode& comment) {
   std::string_view original = piece(comment.v.text.original_text);
-  std::string_view text = comment.v.text.text;
-  return text.empty() ? !original.ends_with('>') : original.ends_with(text);
+  if (!original.starts_with("<!--")) return !original.ends_with('>');
+  return original != "<!-->" && original != "<!--->" && !original.ends_with("-->") &&
+         !original.ends_with("--!>");
 }
 
 // True for an element whose text the parser reads verbatim up to its end tag that the
@@ -406,8 +407,8 @@ std::optional<std::string> inline_comment(const GumboNode& node) {
     return is_inline_markup_declaration(form) && !has_blank_line(form) &&
            !continuation_opens_block(form);
   };
-  std::string_view original = piece(node.v.text.original_text);
-  if (fits(original)) return std::string(original);
+  std::string original = nul_as_replacement(piece(node.v.text.original_text));
+  if (fits(original)) return original;
   std::string_view text = node.v.text.text;
   std::string comment = "<!--" + std::string(text) + "-->";
   if (fits(comment)) return comment;

@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"heading_ended_by_another_level", "<h1 class=\"t\">a<x class=\"y\">b</h3>\n<h4>c</h4>"},
         Row{"nul_in_a_part_kept_as_html",
             bytes("<p>a</p>\n<table><tr><td title=\"\0\">x</td></tr>moved</table>\n<p>b</p>")},
+        Row{"nul_in_a_processing_instruction", bytes("<p>foo <?php \0 echo $a; ?></p>")},
+        Row{"processing_instruction_left_open", "<?php\n- a \x03 b\n- "},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

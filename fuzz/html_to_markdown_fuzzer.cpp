@@ -4,8 +4,9 @@
 // so the editor shows the HTML itself. What the converter writes is its own fixed point:
 // the HTML it renders converts back to the same Markdown. (Where the parser drops or
 // moves part of the input, the converter keeps those parts as the HTML they were, which
-// may read otherwise the second time: there the second Markdown, when there is one, must
-// render the same document.)
+// may read otherwise the second time, and where it repairs misnested formatting, the
+// HTML written for the repair may be repaired otherwise: there the second Markdown, when
+// there is one, must render the same document.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string rendered = inkra::markup::markdown_to_html(*markdown);
   if (!inkra::markup::fixtures::holds_in_order(before, text_of(rendered))) std::abort();
   auto again = inkra::markup::html_to_markdown(rendered);
-  bool whole = inkra::markup::fixtures::parsed_whole(html);
+  bool whole = inkra::markup::fixtures::parsed_whole(html) &&
+               !inkra::markup::fixtures::repairs_formatting(html);
   if (!again) {
     if (whole) std::abort();
     return 0;

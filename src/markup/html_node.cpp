@@ -192,13 +192,15 @@ bool is_unclosed(const GumboNode& comment) {
          !original.ends_with("--!>");
 }
 
-// True for an element whose text the parser reads verbatim up to its end tag that the
-// source left without one: its text ran to the end of the input, which an end tag
-// written after it keeps where Markdown goes on after it.
+// True for an element whose text the parser reads verbatim up to its end tag, or that
+// opens an HTML block CommonMark ends only at such an end tag (pre), which the source
+// left without one: its text ran to the end of its parent or of the input, and an end tag
+// written after it keeps it ending there where Markdown goes on after it.
 bool closed_at_end_of_input(const GumboNode& node) {
   GumboTag tag = node.v.element.tag;
   bool verbatim = (is_raw_text_tag(tag) && tag != GUMBO_TAG_PLAINTEXT) ||
-                  tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE;
+                  tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE || tag == GUMBO_TAG_PRE ||
+                  tag == GUMBO_TAG_LISTING;
   return verbatim && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
          !original_start(node).empty() && end_tag(node).empty();
 }

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
             bytes("<p>a</p>\n<table><tr><td title=\"\0\">x</td></tr>moved</table>\n<p>b</p>")},
         Row{"nul_in_a_processing_instruction", bytes("<p>foo <?php \0 echo $a; ?></p>")},
         Row{"processing_instruction_left_open", "<?php\n- a \x03 b\n- "},
+        Row{"preformatted_left_open_in_an_item", "<ul><li>a<pre></li></ul><p><b>b</b>,</p>"},
         Row{"self_closed_icons", paragraphs_with_icons()},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},

@@ -85,18 +85,19 @@ const char* source_position(const GumboNode& node) {
   return node.v.element.original_tag.length > 0 ? node.v.element.original_tag.data : nullptr;
 }
 
-// True when a text child of `node` stands before a sibling element whose start tag the
-// source wrote before the text.
-bool holds_text_moved_before(const GumboNode& node) {
+// True when a child of `node` (a text, an element) stands before a sibling element whose
+// start tag the source wrote before it: the table rules move what a table cannot hold
+// to before the table.
+bool holds_node_moved_before(const GumboNode& node) {
   auto children = children_of(node);
   const char* first_later_tag = nullptr;
   for (std::size_t i = children.size(); i-- > 0;) {
     const char* at = source_position(*children[i]);
     if (at == nullptr) continue;
-    if (children[i]->type == GUMBO_NODE_ELEMENT) {
-      if (first_later_tag == nullptr || at < first_later_tag) first_later_tag = at;
-    } else if (first_later_tag != nullptr && first_later_tag < at) {
-      return true;
+    if (first_later_tag != nullptr && first_later_tag < at) return true;
+    if (children[i]->type == GUMBO_NODE_ELEMENT &&
+        (first_later_tag == nullptr || at < first_later_tag)) {
+      first_later_tag = at;
     }
   }
   return false;
@@ -107,8 +108,7 @@ void cover(Coverage& coverage, const GumboNode& node) {
   if (node.type == GUMBO_NODE_DOCUMENT || is_element(node)) {
     if (is_element(node)) coverage.add(node.v.element.original_tag);
     for (const GumboNode* child : children_of(node)) cover(coverage, *child);
-    // Text the table rules move out of a table lands before it.
-    if (holds_text_moved_before(node)) coverage.mark_moved();
+    if (holds_node_moved_before(node)) coverage.mark_moved();
     // An end tag of another name that the parser took as this element's end (an unknown
     // element takes any unknown name) is one a browser drops; the writer leaves it out.
     // (Formatting the parser cloned to repair misnesting takes the source's end tag.)

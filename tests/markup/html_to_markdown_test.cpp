@@ -177,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
         TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
         TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"},
+        TreeCase{"element_moved_before_a_table", "<table><dtable>x</dtable></table>"},
         TreeCase{"end_tag_of_another_name_taken_as_an_end",
                  "<prere><code>foo\n</co\xC3\xA9/pre>\n<hr>\n"}),
     case_name);

@@ -95,12 +95,18 @@ std::string tag_without_blank_lines(std::string_view tag) {
   return has_blank_line(tag) ? tag_on_one_line(tag) : std::string(tag);
 }
 
+// True for source text holding a NUL byte, which CommonMark passes on as U+FFFD while
+// the parser drops it from text: such text is written as the parser read it.
+bool holds_nul(std::string_view text) {
+  return text.find('\0') != std::string_view::npos;
+}
+
 // The start tag for a raw HTML block, where CommonMark copies every byte unread.
 std::string raw_start_tag(const GumboNode& node, BlankLines blank_lines) {
   std::string_view original = original_start(node);
   if (!original.empty()) {
-    return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(original)
-                                            : std::string(original);
+    std::string tag = nul_as_replacement(original);
+    return blank_lines == BlankLines::Avoid ? tag_without_blank_lines(tag) : tag;
   }
   if (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER) != 0) return {};
   return rebuilt_start_tag(node);
@@ -175,6 +181,28 @@ bool drops_leading_line_feed(const GumboNode& node) {
   const GumboStringPiece& text = children[0]->v.text.original_text;
   return text.length > 0 && text.data == start.data() + start.size() + 1 &&
          start.data()[start.size()] == '\n';
+}
+
+// True for a comment the source left open to its end: Markdown would put what follows
+// it in a container (an item's end tags, a later paragraph) into the comment.
+bool is_unclosed(const GumboNode& comment) {
+  std::string_view original = piece(comment.v.text.original_text);
+  if (!original.starts_with("<!--")) return !original.ends_with('>');
+  return original != "<!-->" && original != "<!--->" && !original.ends_with("-->") &&
+         !original.ends_with("--!>");
+}
+
+// True for an element whose text the parser reads verbatim up to its end tag, or that
+// opens an HTML block CommonMark ends only at such an end tag (pre), which the source
+// left without one: its text ran to the end of its parent or of the input, and an end tag
+// written after it keeps it ending there where Markdown goes on after it.
+bool closed_at_end_of_input(const GumboNode& node) {
+  GumboTag tag = node.v.element.tag;
+  bool verbatim = (is_raw_text_tag(tag) && tag != GUMBO_TAG_PLAINTEXT) ||
+                  tag == GUMBO_TAG_TEXTAREA || tag == GUMBO_TAG_TITLE || tag == GUMBO_TAG_PRE ||
+                  tag == GUMBO_TAG_LISTING;
+  return verbatim && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+         !original_start(node).empty() && end_tag(node).empty();
 }
 
 }  // namespace
@@ -275,15 +303,29 @@ std::string inline_tag(std::string_view tag) {
   return fits ? std::string(tag) : tag_on_one_line(tag);
 }
 
+// True when every attribute of the element has a name a CommonMark tag can hold.
+bool attribute_names_writable(const GumboNode& node) {
+  const GumboVector& attributes = node.v.element.attributes;
+  for (unsigned i = 0; i < attributes.length; ++i) {
+    const auto* attribute = static_cast<const GumboAttribute*>(attributes.data[i]);
+    std::string_view name = attribute->original_name.length > 0 ? piece(attribute->original_name)
+                                                                : std::string_view(attribute->name);
+    if (!is_attribute_name(name)) return false;
+  }
+  return true;
+}
+
 std::string start_tag(const GumboNode& node) {
   std::string_view original = original_start(node);
-  if (!original.empty() && open_tag_length(original) == original.size()) {
-    return inline_tag(original);
-  }
+  std::string tag = nul_as_replacement(original);
+  if (!tag.empty() && open_tag_length(tag) == tag.size()) return inline_tag(tag);
   if (original.empty() &&
       (is_transparent(node) || (node.parse_flags & GUMBO_INSERTION_BY_PARSER))) {
     return {};
   }
+  // A rebuilt tag would leave out what it cannot name: the source's tag, which CommonMark
+  // does not take, tells the caller so.
+  if (!attribute_names_writable(node)) return tag;
   return rebuilt_start_tag(node);
 }
 
@@ -292,12 +334,17 @@ std::string end_tag(const GumboNode& node) {
   std::string_view original = piece(node.v.element.original_end_tag);
   std::string expected = "</" + element_name(node);
   if (original.size() <= expected.size()) return {};
+  // The end tag of any heading ends every heading.
+  auto is_heading = [](std::string_view name) {
+    return name.size() == 4 && name.starts_with("</h") && name[3] >= '1' && name[3] <= '6';
+  };
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (ascii::lower(original[i]) != expected[i]) return {};
+    bool level = i == 3 && is_heading(expected) && original[3] >= '1' && original[3] <= '6';
+    if (ascii::lower(original[i]) != expected[i] && !level) return {};
   }
   char after = original[expected.size()];
   if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '/') return {};
-  return tag_without_blank_lines(original);
+  return tag_without_blank_lines(nul_as_replacement(original));
 }
 
 void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines) {
@@ -310,13 +357,14 @@ void append_html(std::string& out, const GumboNode& node, BlankLines blank_lines
       out += raw_start_tag(node, blank_lines);
       if (drops_leading_line_feed(node)) out += '\n';
       for (const GumboNode* child : children_of(node)) append_html(out, *child, blank_lines);
-      out += end_tag(node);
+      out += closed_at_end_of_input(node) ? "</" + element_name(node) + ">" : end_tag(node);
       return;
     default:
       break;
   }
   const GumboText& text = node.v.text;
-  if (text.original_text.length > 0) {
+  if (text.original_text.length > 0 && !holds_nul(piece(text.original_text)) &&
+      !(node.type == GUMBO_NODE_COMMENT && is_unclosed(node))) {
     std::string_view original = piece(text.original_text);
     // A text ending in "<" or "</" did so at the end of the HTML, where a line feed
     // that Markdown adds after a block would make a comment of "</".
@@ -361,8 +409,8 @@ std::optional<std::string> inline_comment(const GumboNode& node) {
     return is_inline_markup_declaration(form) && !has_blank_line(form) &&
            !continuation_opens_block(form);
   };
-  std::string_view original = piece(node.v.text.original_text);
-  if (fits(original)) return std::string(original);
+  std::string original = nul_as_replacement(piece(node.v.text.original_text));
+  if (fits(original)) return original;
   std::string_view text = node.v.text.text;
   std::string comment = "<!--" + std::string(text) + "-->";
   if (fits(comment)) return comment;

@@ -46,8 +46,9 @@ std::size_t attribute_count(const GumboNode& node);
 std::optional<std::string> text_content(const GumboNode& node);
 
 // The start tag as written in the source when that is a valid inline tag for CommonMark
-// (without blank lines), else one rebuilt from the element's name and attributes; empty
-// for an element the parser implied.
+// (without blank lines), else one rebuilt from the element's name and attributes, or the
+// source's own when an attribute's name fits in no such tag; empty for an element the
+// parser implied.
 std::string start_tag(const GumboNode& node);
 
 // The tag as written when a paragraph can hold it as it stands (no blank line, no line

@@ -73,6 +73,24 @@ bool starts_with_ascii_lowered(std::string_view text, std::string_view prefix) {
   return ascii::lowered(text.substr(0, prefix.size())) == prefix;
 }
 
+// True for the capital letter that, after "<!", starts a declaration for CommonMark;
+// the renderer takes no other letter there.
+bool is_declaration_letter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// True for `<!NAME text>`: capitals, a white-space character, then anything up to the
+// one closing '>', as the renderer reads an inline declaration.
+bool is_declaration(std::string_view text) {
+  std::size_t name_end = 2;
+  while (name_end < text.size() && is_declaration_letter(text[name_end])) ++name_end;
+  if (name_end == 2 || name_end >= text.size()) return false;
+  char after = text[name_end];
+  if (!is_space(after) && after != '\v') return false;
+  std::size_t close = text.find_first_of(std::string_view(">\0", 2), name_end);
+  return close == text.size() - 1 && text[close] == '>';
+}
+
 bool only_space_to_line_end(std::string_view text, std::size_t pos) {
   while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
     if (text[pos] != ' ' && text[pos] != '\t') return false;
@@ -142,7 +160,7 @@ int html_block_kind(std::string_view text) {
   }
   if (text.starts_with("<!--")) return 2;
   if (text.starts_with("<?")) return 3;
-  if (text.size() > 2 && text[1] == '!' && ascii::is_alpha(text[2])) return 4;
+  if (text.size() > 2 && text[1] == '!' && is_declaration_letter(text[2])) return 4;
   if (text.starts_with("<![CDATA[")) return 5;
   std::size_t name_start = (text.size() > 1 && text[1] == '/') ? 2 : 1;
   std::size_t name_end = tag_name_end(text, name_start);
@@ -230,8 +248,30 @@ bool is_inline_markup_declaration(std::string_view text) {
   }
   if (text.starts_with("<![CDATA[")) return ends_once_with(9, "]]>");
   if (text.starts_with("<?")) return ends_once_with(2, "?>");
-  if (text.size() > 2 && text[1] == '!' && ascii::is_alpha(text[2])) return ends_once_with(2, ">");
+  if (text.size() > 2 && text[1] == '!') return is_declaration(text);
   return false;
+}
+
+std::string replaced_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string_view::npos;
+       at = text.find(from, start)) {
+    out += text.substr(start, at - start);
+    out += to;
+    start = at + from.size();
+  }
+  out += text.substr(start);
+  return out;
+}
+
+std::string nul_as_replacement(std::string_view text) {
+  return replaced_all(text, std::string_view("\0", 1), "\xEF\xBF\xBD");
+}
+
+std::string with_line_feeds(std::string text) {
+  if (text.find('\r') == std::string::npos) return text;
+  return replaced_all(replaced_all(text, "\r\n", "\n"), "\r", "\n");
 }
 
 }  // namespace inkra::markup::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // How CommonMark reads raw HTML: which lines open an HTML block and which tags it
@@ -38,6 +39,17 @@ bool continuation_opens_block(std::string_view text);
 // source as itself (C0 and C1 controls other than white space, noncharacters): only a
 // character reference keeps it, and CommonMark writes its text unreferenced.
 bool has_unwritable_character(std::string_view text);
+
+// The text with every occurrence of `from` (not empty) replaced by `to`, left to right.
+std::string replaced_all(std::string_view text, std::string_view from, std::string_view to);
+
+// The text with each NUL byte as U+FFFD, as the parser reads one in a tag and CommonMark
+// reads one anywhere.
+std::string nul_as_replacement(std::string_view text);
+
+// The text with each carriage return, alone or before a line feed, as one line feed: the
+// HTML parser reads its input so, and Markdown then holds one kind of line end.
+std::string with_line_feeds(std::string text);
 
 // True when CommonMark reads the whole of `text` as one inline comment, processing
 // instruction, declaration or CDATA section.

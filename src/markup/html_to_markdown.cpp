@@ -5,6 +5,7 @@
 #include "base/utf8.h"
 #include "markup/block_writer.h"
 #include "markup/html_node.h"
+#include "markup/html_syntax.h"
 #include "markup/nesting_guard.h"
 #include "markup/parsed_html.h"
 #include "markup/refused_parts.h"
@@ -39,6 +40,7 @@ Result<std::string> whole_markdown(std::string_view text) {
 Result<std::string> html_to_markdown(std::string_view html) {
   // The writer copies source bytes into HTML blocks, so they must be valid first.
   std::string text = utf8::is_valid(html) ? std::string(html) : utf8::to_valid(html);
+  text = detail::with_line_feeds(std::move(text));
   Result<std::string> whole = whole_markdown(text);
   if (whole) return whole;
   // One block the converter cannot keep should not cost the writer the Markdown of the

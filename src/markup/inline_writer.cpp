@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/unicode.h"
 #include "base/utf8.h"
 #include "markup/html_node.h"
 #include "markup/html_syntax.h"
@@ -32,6 +33,11 @@ bool is_cmark_space(char32_t c) {
 
 Neighbour classify(char32_t c) {
   if (is_cmark_space(c)) return {c, CharClass::Space};
+  // Letters and digits are punctuation in no version of Unicode.
+  if (c >= 0x80 &&
+      (unicode::is_alphabetic(c) || unicode::category(c) == unicode::Category::DecimalNumber)) {
+    return {c, CharClass::Other};
+  }
   if (c >= 0x80) return {c, CharClass::Unknown};
   auto ascii = static_cast<unsigned char>(c);
   bool punct = (ascii >= 0x21 && ascii <= 0x2F) || (ascii >= 0x3A && ascii <= 0x40) ||
@@ -120,32 +126,43 @@ bool is_emphasis(const GumboNode& node) {
          attribute_count(node) == 0 && !children_of(node).empty() && !left_open(node);
 }
 
-// True for a <br> that CommonMark would have written for a hard line break; one written
-// otherwise in the source stays as it was.
+// True for a <br> that a hard line break of Markdown reads back as: one without
+// attributes, however its tag was spelled. A hard break drops the blanks after it, so a
+// <br> that blanks follow in the source stays as it was written there, in its own form.
 bool is_hard_break(const GumboNode& node) {
+  if (attribute_count(node) != 0) return false;
   std::string_view tag(node.v.element.original_tag.data, node.v.element.original_tag.length);
-  return attribute_count(node) == 0 && (tag.empty() || tag == "<br />");
+  if (tag.empty() || tag == "<br />") return true;
+  auto siblings = children_of(*node.parent);
+  std::size_t next = node.index_within_parent + 1;
+  if (next >= siblings.size() || siblings[next]->type == GUMBO_NODE_ELEMENT) return true;
+  std::string_view text = siblings[next]->v.text.text;
+  return text.empty() || (text.front() != ' ' && text.front() != '\t');
 }
 
 // True when CommonMark writes `url` back into an href unchanged (blanks aside, which it
 // percent-encodes: a link to a file name with blanks still reads as one in Markdown).
 bool keeps_url(std::string_view url) {
-  std::string encoded;
-  for (char c : url) {
-    if (c == ' ') {
-      encoded += "%20";
-    } else {
-      encoded += c;
-    }
-  }
-  return normalized_href(url) == encoded;
+  return normalized_href(url) == replaced_all(url, " ", "%20");
+}
+
+// The URL with each "%20" as the blank CommonMark encodes that way, which a link
+// destination holds readably.
+std::string with_blanks(std::string_view url) {
+  return replaced_all(url, "%20", " ");
 }
 
 // A rendered node: ready text, or an emphasis whose delimiters wait for its neighbours.
 struct Piece {
   std::string text;
   const GumboNode* emphasis = nullptr;
+  // For an emphasis, the delimiters of opening runs in its content that could also close.
+  unsigned closing_openers = 0;
 };
+
+unsigned delimiter_bit(char delimiter) {
+  return delimiter == '*' ? 1u : 2u;
+}
 
 void flatten(const GumboNode& node, std::vector<const GumboNode*>& out) {
   if (is_transparent(node)) {
@@ -204,7 +221,7 @@ class InlineWriter {
           break;
         }
       }
-      out += emphasis(*pieces[i].emphasis, pieces[i].text, before, after);
+      out += emphasis(pieces[i], before, after);
     }
     return out;
   }
@@ -243,7 +260,11 @@ class InlineWriter {
     }
     if (is_emphasis(node)) {
       out.emphasis = &node;
+      unsigned outer = closing_openers_;
+      closing_openers_ = 0;
       out.text = inner(node);
+      out.closing_openers = closing_openers_;
+      closing_openers_ = outer | closing_openers_;
       // A closing delimiter or end tag follows.
       position_.at_line_start = false;
       return out;
@@ -252,12 +273,23 @@ class InlineWriter {
     return out;
   }
 
-  std::string emphasis(const GumboNode& node, const std::string& content, Neighbour before,
-                       Neighbour after) {
+  // An opening run inside that could also close would end this emphasis early when
+  // both take the same delimiter.
+  std::string emphasis(const Piece& piece, Neighbour before, Neighbour after) {
+    const GumboNode& node = *piece.emphasis;
+    const std::string& content = piece.text;
     bool strong = is_html_element(node, "strong");
     if (!content.empty()) {
       for (char delimiter : {'*', '_'}) {
-        if (!delimiter_fits(delimiter, before, content, after)) continue;
+        if ((piece.closing_openers & delimiter_bit(delimiter)) != 0 ||
+            !delimiter_fits(delimiter, before, content, after)) {
+          continue;
+        }
+        if (!holds_for_all(before, first_of(content), [delimiter](CharClass b, CharClass a) {
+              return !can_close(delimiter, b, a);
+            })) {
+          closing_openers_ |= delimiter_bit(delimiter);
+        }
         std::string run(strong ? 2 : 1, delimiter);
         return run + content + run;
       }
@@ -347,7 +379,7 @@ class InlineWriter {
         return "<" + std::string(text) + ">";
       }
     }
-    auto destination = link_destination(href);
+    auto destination = link_destination(with_blanks(href));
     if (!destination) return std::nullopt;
     std::string out = "[" + inner(node) + "](" + *destination;
     position_.at_line_start = false;
@@ -356,7 +388,7 @@ class InlineWriter {
   }
 
   std::optional<std::string> image(const GumboNode& node) {
-    auto destination = link_destination(attribute_value(node, "src"));
+    auto destination = link_destination(with_blanks(attribute_value(node, "src")));
     if (!destination) return std::nullopt;
     std::string out = "![";
     append_flat_text(out, attribute_value(node, "alt"));
@@ -369,6 +401,9 @@ class InlineWriter {
   LineFeeds feeds_;
   LinePosition position_;
   bool faithful_ = true;
+  // The delimiters of opening runs written so far, in the content being written, that
+  // could also close.
+  unsigned closing_openers_ = 0;
 };
 
 }  // namespace

@@ -77,7 +77,6 @@ std::size_t block_marker_offset(std::string_view segment, bool first_line) {
 
 bool always_escaped(char c) {
   switch (c) {
-    case '\\':
     case '`':
     case '*':
     case '[':
@@ -93,7 +92,12 @@ void append_escaped_char(std::string& out, std::string_view text, std::size_t i,
                          bool before_element) {
   char c = text[i];
   bool escape = always_escaped(c);
-  if (c == '_') {
+  if (c == '\\') {
+    // Before a letter, a digit or a character outside ASCII a backslash is itself; before
+    // punctuation, a line end or whatever follows the text it would escape or break.
+    auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    escape = !ascii::is_alnum(next) && next < 0x80;
+  } else if (c == '_') {
     escape = i == 0 || i + 1 == text.size() || !ascii::is_alnum(text[i - 1]) ||
              !ascii::is_alnum(text[i + 1]);
   } else if (c == '&') {
@@ -130,6 +134,13 @@ void append_text(std::string& out, std::string_view text, LinePosition& position
       continue;
     }
     if (position.at_line_start) {
+      // A tab opening the block is kept, as the one character reference that reads
+      // back as it; other blanks at a line's start are white space HTML drops.
+      if (c == '\t' && position.first_line) {
+        out += "&#9;";
+        position.at_line_start = false;
+        continue;
+      }
       if (is_blank(c)) continue;
       std::size_t end = text.find_first_of("\r\n", i);
       std::string_view segment = text.substr(i, end == std::string_view::npos ? end : end - i);

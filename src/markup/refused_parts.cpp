@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "markup/document_tree.h"
+#include "markup/html_syntax.h"
 #include "markup/markdown_to_html.h"
 #include "markup/top_level_parts.h"
 
@@ -36,7 +37,9 @@ std::optional<std::string> markdown_keeping_refused_parts(std::string_view html,
   std::vector<std::string> blocks;
   for (std::size_t i = 0; i < parts->size();) {
     if (!alone[i]) {
-      blocks.emplace_back(source_of((*parts)[i], (*parts)[i]));
+      // CommonMark reads a NUL as U+FFFD: written so, the Markdown reads the same and
+      // converts to itself again.
+      blocks.push_back(nul_as_replacement(source_of((*parts)[i], (*parts)[i])));
       ++i;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "markup/html_node.h"
 
 namespace inkra::markup::detail {
@@ -31,9 +32,11 @@ class Coverage {
   }
 
   void mark_moved() { in_order_ = false; }
+  void mark_dropped() { dropped_ = true; }
 
   Status check() {
     if (!in_order_) return fail("The HTML parser moved part of the HTML elsewhere");
+    if (dropped_) return fail("The HTML parser dropped a tag inside a text");
     // The walk meets the spans nearly in source order; only misnested markup needs a sort.
     if (!std::is_sorted(spans_.begin(), spans_.end())) std::sort(spans_.begin(), spans_.end());
     std::size_t covered = 0;
@@ -60,17 +63,67 @@ class Coverage {
   std::vector<std::pair<std::size_t, std::size_t>> spans_;
   std::size_t last_text_ = 0;
   bool in_order_ = true;
+  bool dropped_ = false;
 };
+
+// True when `text` holds what starts a start tag in HTML text. (An end tag the parser
+// drops takes nothing with it.)
+bool holds_tag_start(std::string_view text) {
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (at + 1 < text.size() && ascii::is_alpha(text[at + 1])) return true;
+  }
+  return false;
+}
+
+// The source position of the node's own text or start tag; none for what the parser
+// made up or copied.
+const char* source_position(const GumboNode& node) {
+  if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) {
+    return node.v.text.original_text.length > 0 ? node.v.text.original_text.data : nullptr;
+  }
+  if (node.type != GUMBO_NODE_ELEMENT || is_transparent(node)) return nullptr;
+  return node.v.element.original_tag.length > 0 ? node.v.element.original_tag.data : nullptr;
+}
+
+// True when a child of `node` (a text, an element) stands before a sibling element whose
+// start tag the source wrote before it: the table rules move what a table cannot hold
+// to before the table.
+bool holds_node_moved_before(const GumboNode& node) {
+  auto children = children_of(node);
+  const char* first_later_tag = nullptr;
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const char* at = source_position(*children[i]);
+    if (at == nullptr) continue;
+    if (first_later_tag != nullptr && first_later_tag < at) return true;
+    if (children[i]->type == GUMBO_NODE_ELEMENT &&
+        (first_later_tag == nullptr || at < first_later_tag)) {
+      first_later_tag = at;
+    }
+  }
+  return false;
+}
 
 void cover(Coverage& coverage, const GumboNode& node) {
   if ((node.parse_flags & GUMBO_INSERTION_FOSTER_PARENTED) != 0) coverage.mark_moved();
   if (node.type == GUMBO_NODE_DOCUMENT || is_element(node)) {
     if (is_element(node)) coverage.add(node.v.element.original_tag);
     for (const GumboNode* child : children_of(node)) cover(coverage, *child);
-    if (is_element(node)) coverage.add(node.v.element.original_end_tag);
+    if (holds_node_moved_before(node)) coverage.mark_moved();
+    // An end tag of another name that the parser took as this element's end (an unknown
+    // element takes any unknown name) is one a browser drops; the writer leaves it out.
+    // (Formatting the parser cloned to repair misnesting takes the source's end tag.)
+    if (is_element(node) && (is_transparent(node) || !end_tag(node).empty())) {
+      coverage.add(node.v.element.original_end_tag);
+    }
     return;
   }
-  coverage.add_in_order(node.v.text.original_text);
+  const GumboStringPiece& original = node.v.text.original_text;
+  if (node.type != GUMBO_NODE_COMMENT && !holds_verbatim_text(*node.parent) &&
+      holds_tag_start(std::string_view(original.data, original.length))) {
+    // The parser joined the text around a start tag it dropped into one node.
+    coverage.mark_dropped();
+  }
+  coverage.add_in_order(original);
 }
 
 }  // namespace

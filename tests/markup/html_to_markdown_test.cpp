@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"link_title", "<p><a href=\"/u\" title=\"say &quot;hi&quot;\">x</a></p>",
              "[x](/u \"say \\\"hi\\\"\")\n"},
         Case{"link_blanks", "<p><a href=\"my file.pdf\">f</a></p>", "[f](<my file.pdf>)\n"},
+        Case{"link_encoded_blank", "<p><a href=\"my%20file.pdf\">f</a></p>",
+             "[f](<my file.pdf>)\n"},
         Case{"link_parenthesis", "<p><a href=\"/a(b\">x</a></p>", "[x](</a(b>)\n"},
         Case{"link_empty", "<p><a href=\"\">x</a></p>", "[x]()\n"},
         Case{"autolink", "<p><a href=\"https://x.org/a?b=1\">https://x.org/a?b=1</a></p>",
@@ -171,9 +173,13 @@ TEST_P(RefusesRepairs, OfDroppedOrMovedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parser, RefusesRepairs,
-    ::testing::Values(TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
-                      TreeCase{"text_moved_out_of_table",
-                               "<table><tr><td>x</td></tr>moved<p>y</p></table>"}),
+    ::testing::Values(
+        TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
+        TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
+        TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"},
+        TreeCase{"element_moved_before_a_table", "<table><dtable>x</dtable></table>"},
+        TreeCase{"end_tag_of_another_name_taken_as_an_end",
+                 "<prere><code>foo\n</co\xC3\xA9/pre>\n<hr>\n"}),
     case_name);
 
 // Text outside any paragraph element that no Markdown reproduces (a comment CommonMark
@@ -187,6 +193,17 @@ TEST(HtmlToMarkdownRepairs, RefusesBareTextMarkdownCannotHold) {
     EXPECT_EQ(normalized_tree(markdown_to_html(*in_paragraph)),
               normalized_tree("<p>" + std::string(html) + "</p>"));
   }
+}
+
+// Inside the <p> CommonMark writes around a paragraph, a block element among its text
+// would end the paragraph: such text outside any element refuses the conversion, while
+// in a tight list item, written without <p>, it converts.
+TEST(HtmlToMarkdownRepairs, RefusesParagraphTextHoldingABlock) {
+  EXPECT_FALSE(html_to_markdown("a <span><p>b</p></span>").has_value());
+  std::string item = "<ul><li>a <span><p>b</p></span></li></ul>";
+  auto markdown = html_to_markdown(item);
+  ASSERT_TRUE(markdown.has_value());
+  EXPECT_EQ(normalized_tree(markdown_to_html(*markdown)), normalized_tree(item)) << *markdown;
 }
 
 TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {

@@ -52,5 +52,12 @@ TEST(MarkdownToHtmlBytes, ReplacesNulAndKeepsGoingPastIt) {
             "b</p>\n");
 }
 
+TEST(MarkdownToHtmlBytes, ReadsInvalidUtf8AsReplacementCharacters) {
+  EXPECT_EQ(markdown_to_html("a\xFF"
+                             "b <span title=\"\xC3\">c</span>"),
+            "<p>a\xEF\xBF\xBD"
+            "b <span title=\"\xEF\xBF\xBD\">c</span></p>\n");
+}
+
 }  // namespace
 }  // namespace inkra::markup

@@ -152,13 +152,45 @@ Text with <br> inline HTML, an &amp; entity, &copy; 2024, and &#35;1.
 ![alt with *stars*](/img.png).
 )md";
 
-constexpr std::array<SamplePost, 6> POSTS = {{
+// Lists as writers type them in the editor: items starting with links, code and bold,
+// holding nested lists, code blocks and quotes.
+constexpr std::string_view READING_LIST = R"md(# Reading list
+
+- [Dune](/books/dune)
+  - the first book
+  - *then* the rest
+- `make` before you start:
+  ```sh
+  make -j2
+  ```
+- **Note:** quotes in items
+  > read slowly
+  > and twice
+- [Map](/m.pdf "The map")
+  1. north
+  2. south
+- <kbd>Ctrl</kbd> and ![icon](/i.png) in a line
+
+1. Loose items
+
+   with a second paragraph
+2. [Code](/c) in a loose item:
+
+   ```
+   x = 1
+   ```
+
+   > and a quote
+)md";
+
+constexpr std::array<SamplePost, 7> POSTS = {{
     {"release_notes", RELEASE_NOTES},
     {"cooking", COOKING},
     {"code_heavy", CODE_HEAVY},
     {"with_html", WITH_HTML},
     {"travel", TRAVEL},
     {"edge_punctuation", EDGE_PUNCTUATION},
+    {"reading_list", READING_LIST},
 }};
 
 }  // namespace

@@ -33,6 +33,12 @@ TEST(RefusedParts, OnlyTheBlockTheConverterRefusesStaysHtml) {
       {"text the parser moves out of a table",
        "<p>intro</p>\n<table><tr><td>a</td></tr>moved<tr><td>b</td></tr></table>\n<p>outro</p>",
        "intro\n\n<table><tr><td>a</td></tr>moved<tr><td>b</td></tr></table>\n\noutro\n"},
+      {"row tags outside a table", "<p>a</p>\n<tr>\n<td>\nHi\n</td>\n<p>b</p>",
+       "a\n\n<tr>\n<td>\nHi\n</td>\n\nb\n"},
+      {"text moved before a table", "<p>a<table><tr>moved</tr></table></p>",
+       "a\n\n<table><tr>moved</tr></table>\n\n</p>\n"},
+      {"text moved before an empty paragraph", "<p>a<table><tr>moved</p><tr></table>",
+       "a\n\n<table><tr>moved</p><tr></table>\n"},
       // Converted apart, the two lists would take one marker and merge into one.
       {"blocks converted together", "<ul><li>a</li></ul>\n<ul><li>b</li></ul></div>\n<p>c</p>",
        "- a\n\n* b\n\n</div>\n\nc\n"},

@@ -15,4 +15,10 @@ Survival round_trip(std::string_view markdown) {
   return normalized_tree(again) == normalized_tree(html) ? Survival::SameTree : Survival::Lost;
 }
 
+std::string edited_at_end(std::string_view markdown) {
+  // The editor's lines end where the text's line feeds are; the last one starts none.
+  if (markdown.ends_with('\n')) markdown.remove_suffix(1);
+  return std::string(markdown) + "\n\n" + std::string(ADDED_PARAGRAPH);
+}
+
 }  // namespace inkra::markup::fixtures

@@ -21,6 +21,9 @@ namespace {
 
 // The exact round trips reached; a change that loses any of them fails here.
 constexpr int MIN_EXACT_EXAMPLES = 644;
+// The examples that, edited at their end and saved, come back as they came plus the new
+// paragraph, byte for byte.
+constexpr int MIN_EXACT_AFTER_EDIT = 644;
 
 const std::string EXAMPLES_FOLDER = INKRA_TESTDATA_DIR "/commonmark";
 const std::string EXAMPLES_PATH = EXAMPLES_FOLDER + "/spec_examples.json";
@@ -67,6 +70,54 @@ TEST(CommonMarkExamples, RoundTripThroughMarkdown) {
   EXPECT_EQ(examples->size(), 655u);
   EXPECT_GE(by_outcome[Survival::Exact].size(), static_cast<std::size_t>(MIN_EXACT_EXAMPLES));
   EXPECT_THAT(by_outcome[Survival::Lost], ::testing::IsEmpty());
+}
+
+// Typed at the end and saved, each converted example is its HTML plus the paragraph:
+// byte for byte nearly always, and never with a character of its text lost.
+TEST(CommonMarkExamples, SurviveAnEditAtTheirEnd) {
+  auto examples = examples_unless_absent();
+  if (!examples) GTEST_SKIP() << "test data missing: " << EXAMPLES_FOLDER;
+  std::vector<int> exact;
+  for (const CommonMarkExample& example : *examples) {
+    std::string html = markdown_to_html(example.markdown);
+    auto markdown = html_to_markdown(html);
+    if (!markdown) continue;
+    std::string saved = markdown_to_html(edited_at_end(*markdown));
+    std::string added = "<p>" + std::string(ADDED_PARAGRAPH) + "</p>\n";
+    if (saved == html + added) exact.push_back(example.number);
+    EXPECT_TRUE(
+        holds_in_order(text_characters(html) + text_characters(added), text_characters(saved)))
+        << example.number << ": " << saved;
+  }
+  std::cout << "CommonMark examples edited at their end: " << exact.size() << " exact\n";
+  EXPECT_GE(exact.size(), static_cast<std::size_t>(MIN_EXACT_AFTER_EDIT));
+}
+
+// The converter's Markdown is its own fixed point: the HTML it renders converts back to
+// the same Markdown.
+void expect_fixed_point(std::string_view html, const std::string& label) {
+  auto markdown = html_to_markdown(html);
+  if (!markdown) return;
+  auto again = html_to_markdown(markdown_to_html(*markdown));
+  ASSERT_TRUE(again.has_value()) << label;
+  EXPECT_EQ(*again, *markdown) << label;
+}
+
+TEST(CommonMarkExamples, ConvertToTheConvertersFixedPoint) {
+  auto examples = examples_unless_absent();
+  if (!examples) GTEST_SKIP() << "test data missing: " << EXAMPLES_FOLDER;
+  for (const CommonMarkExample& example : *examples) {
+    expect_fixed_point(markdown_to_html(example.markdown), std::to_string(example.number));
+  }
+}
+
+TEST(SamplePosts, ConvertToTheConvertersFixedPoint) {
+  for (const SamplePost& post : sample_posts()) {
+    expect_fixed_point(markdown_to_html(post.markdown), std::string(post.name));
+  }
+  for (const WebEditorPost& post : web_editor_posts()) {
+    expect_fixed_point(post.html, std::string(post.name));
+  }
 }
 
 TEST(SamplePosts, RoundTripExactly) {

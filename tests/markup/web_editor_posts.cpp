@@ -149,7 +149,46 @@ constexpr std::string_view PASTED_DOCUMENT =
 <p dir="ltr"><span>Questions? Write to </span><a href="mailto:team@example.com"><span>team@example.com</span></a></p>
 )html";
 
-constexpr std::array<WebEditorPost, 7> POSTS = {{
+// A rich-text editor's pretty-printed lists: items that start with a link, bold or code
+// after the indentation and hold nested lists, code blocks and quotes.
+constexpr std::string_view PRETTY_LISTS = R"html(<ul>
+  <li> <strong>Note:</strong> keep this</li>
+  <li>
+    <a href="/dune">Dune</a>
+    <ul>
+      <li>the book</li>
+      <li><em>the</em> film</li>
+    </ul>
+  </li>
+  <li><code>make</code> first
+    <pre><code>make -j2
+</code></pre>
+  </li>
+  <li>
+    <b>Quoted:</b>
+    <blockquote><p>read slowly</p></blockquote>
+  </li>
+</ul>
+<ol>
+  <li><a href="/a">A</a><ol><li>a1</li></ol></li>
+</ol>
+)html";
+
+// A hosted blog's post body: bare text between divs, breaks, a separator around an image.
+constexpr std::string_view BLOGGER =
+    R"html(<div class="separator" style="clear: both;"><a href="/big.jpg"><img border="0" src="/small.jpg" /></a></div>It was freezing <b>outside</b>, so
+<i>we</i> stayed in.<br />
+<div>Next morning the lake was <span style="color: blue;">frozen</span>.</div>And then more text <a href="/later">later</a> on.<br /><br />
+<div><br /></div>
+)html";
+
+// A caption shortcode as a blog platform renders it.
+constexpr std::string_view WORDPRESS_CAPTION =
+    R"html(<figure id="attachment_7" aria-describedby="caption-attachment-7" style="width: 300px" class="wp-caption aligncenter"><img class="size-medium wp-image-7" src="/view-300x200.jpg" alt="" width="300" height="200" /><figcaption id="caption-attachment-7" class="wp-caption-text">The <em>view</em> from the top</figcaption></figure>
+<p>After the <a href="/trip">trip</a> we rested.</p>
+)html";
+
+constexpr std::array<WebEditorPost, 10> POSTS = {{
     {"block_editor", BLOCK_EDITOR},
     {"pretty_printed", PRETTY_PRINTED},
     {"highlighted_code", HIGHLIGHTED_CODE},
@@ -157,6 +196,9 @@ constexpr std::array<WebEditorPost, 7> POSTS = {{
     {"embeds", EMBEDS},
     {"punctuation", PUNCTUATION},
     {"pasted_document", PASTED_DOCUMENT},
+    {"pretty_lists", PRETTY_LISTS},
+    {"blogger", BLOGGER},
+    {"wordpress_caption", WORDPRESS_CAPTION},
 }};
 
 }  // namespace

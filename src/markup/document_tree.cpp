@@ -16,21 +16,6 @@ bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-std::string folded(std::string_view text) {
-  std::string out;
-  bool space = false;
-  for (char c : text) {
-    if (is_space(c)) {
-      space = true;
-      continue;
-    }
-    if (space && !out.empty()) out += ' ';
-    space = false;
-    out += c;
-  }
-  return out;
-}
-
 std::string name_of(const GumboElement& element) {
   if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
   GumboStringPiece name = element.original_tag;
@@ -42,7 +27,8 @@ void write(std::string& out, const GumboNode& node, bool preformatted) {
   switch (node.type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA: {
-      std::string text = preformatted ? std::string(node.v.text.text) : folded(node.v.text.text);
+      std::string text =
+          preformatted ? std::string(node.v.text.text) : folded_white_space(node.v.text.text);
       if (!text.empty()) out += "\"" + text + "\"";
       return;
     }
@@ -78,6 +64,21 @@ void write(std::string& out, const GumboNode& node, bool preformatted) {
 }
 
 }  // namespace
+
+std::string folded_white_space(std::string_view text) {
+  std::string out;
+  bool space = false;
+  for (char c : text) {
+    if (is_space(c)) {
+      space = true;
+      continue;
+    }
+    if (space && !out.empty()) out += ' ';
+    space = false;
+    out += c;
+  }
+  return out;
+}
 
 std::string normalized_tree(std::string_view html) {
   ParsedHtml parsed(html);

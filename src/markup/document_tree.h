@@ -11,4 +11,7 @@ namespace inkra::markup::detail {
 // equal documents as far as a reader can see.
 std::string normalized_tree(std::string_view html);
 
+// `text` with each run of HTML white space one blank and none at its ends.
+std::string folded_white_space(std::string_view text);
+
 }  // namespace inkra::markup::detail

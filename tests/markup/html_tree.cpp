@@ -69,22 +69,6 @@ void collect_words(std::string& out, const GumboNode& node) {
   if (parts) out += ' ';
 }
 
-// The text with each run of white space one blank and none at its ends.
-std::string folded(std::string_view text) {
-  std::string out;
-  bool space = false;
-  for (char c : text) {
-    if (is_space(c)) {
-      space = true;
-      continue;
-    }
-    if (space && !out.empty()) out += ' ';
-    space = false;
-    out += c;
-  }
-  return out;
-}
-
 bool has_repaired_formatting(const GumboNode& node) {
   constexpr unsigned REPAIRED =
       GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
@@ -160,7 +144,7 @@ std::string visible_words(std::string_view html) {
   detail::ParsedHtml parsed(html);
   std::string out;
   collect_words(out, *parsed.root());
-  return folded(out);
+  return detail::folded_white_space(out);
 }
 
 }  // namespace inkra::markup::fixtures

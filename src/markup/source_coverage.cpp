@@ -134,4 +134,18 @@ Status check_source_kept(const GumboNode& root, std::string_view source) {
   return coverage.check();
 }
 
+bool holds_mended_formatting(const GumboNode& node) {
+  constexpr unsigned MENDED =
+      GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
+  if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE &&
+      node.type != GUMBO_NODE_DOCUMENT) {
+    return false;
+  }
+  if ((node.parse_flags & MENDED) != 0) return true;
+  for (const GumboNode* child : children_of(node)) {
+    if (holds_mended_formatting(*child)) return true;
+  }
+  return false;
+}
+
 }  // namespace inkra::markup::detail

@@ -15,4 +15,9 @@ namespace inkra::markup::detail {
 // off at the end) or by moving it (content that the table rules move out of a table).
 Status check_source_kept(const GumboNode& root, std::string_view source);
 
+// True when the parser reopened or cloned formatting elements below `node` to mend
+// misnested tags: a tree the source does not spell out, which a second reading of HTML
+// written for it may mend otherwise.
+bool holds_mended_formatting(const GumboNode& node);
+
 }  // namespace inkra::markup::detail

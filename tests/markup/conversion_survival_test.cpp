@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"processing_instruction_left_open", "<?php\n- a \x03 b\n- "},
         Row{"preformatted_left_open_in_an_item", "<ul><li>a<pre></li></ul><p><b>b</b>,</p>"},
         Row{"self_closed_icons", paragraphs_with_icons()},
+        Row{"misnested_formatting_before_a_paragraph",
+            "<p><b>bold <i>both</b> italic</i></p>\n<p>next</p>"},
         // Readability: what plain CommonMark says as well.
         Row{"breaks_of_every_spelling", "<p>a<br>b<br/>c<BR>d</p>", "<"},
         Row{"emphasis_beside_letters", "<p>これは<em>重要</em>です, <em>мир</em>и</p>", "<"},

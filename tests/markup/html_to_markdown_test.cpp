@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Parser, RefusesRepairs,
     ::testing::Values(
         TreeCase{"unterminated_tag_at_end", "<div id=\"foo\"\n*hi*"},
+        TreeCase{"formatting_misnested_across_a_paragraph", "<b>1<p>2</b>3</p>"},
         TreeCase{"text_moved_out_of_table", "<table><tr><td>x</td></tr>moved<p>y</p></table>"},
         TreeCase{"unknown_element_closed_by_another_name", "<dhv>\nbar\n</divuuu>\n*foo*"},
         TreeCase{"element_moved_before_a_table", "<table><dtable>x</dtable></table>"},
@@ -207,9 +208,8 @@ TEST(HtmlToMarkdownRepairs, RefusesParagraphTextHoldingABlock) {
 }
 
 TEST(HtmlToMarkdownRepairs, AcceptsWhatHtmlImpliesWithoutLoss) {
-  for (std::string_view html :
-       {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<b>1<p>2</b>3</p>"sv, "<pre>\nx</pre>"sv, "a\0b"sv,
-        "<table><tr><td>x</table>"sv, "<p>x</span> y</p>"sv}) {
+  for (std::string_view html : {"<p>a<p>b"sv, "<ul><li>a<li>b</ul>"sv, "<pre>\nx</pre>"sv, "a\0b"sv,
+                                "<table><tr><td>x</table>"sv, "<p>x</span> y</p>"sv}) {
     EXPECT_TRUE(html_to_markdown(html).has_value()) << html;
   }
 }

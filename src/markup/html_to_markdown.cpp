@@ -18,15 +18,18 @@ namespace {
 
 constexpr std::string_view NOT_CONVERTED = "Could not convert the HTML to Markdown";
 
-// The Markdown of the whole of `text` (valid UTF-8), or why some of it cannot be written.
+// Whether a conversion of formatting the parser mended is checked to read back alike;
+// the check's own second reading takes it as it comes.
 enum class Mended { Checked, Taken };
+
+// The Markdown of the whole of `text` (valid UTF-8), or why some of it cannot be written.
 Result<std::string> whole_markdown(std::string_view text, Mended mended);
 
 // Whether the Markdown written for misnested formatting renders the document the source
-// makes, and converts back to itself or at least to Markdown rendering that document. The writer
-// follows the tree the parser mended, and the HTML rendered for it can be mended otherwise on the
-// next reading, so a save would change the post: such a conversion is only taken once it is seen to
-// hold.
+// makes, and converts back to itself or at least to Markdown rendering that document.
+// The writer follows the tree the parser mended, and the HTML rendered for it can be
+// mended otherwise on the next reading, so a save would change the post: such a
+// conversion is only taken once it is seen to hold.
 bool reads_back_alike(std::string_view html, const std::string& markdown) {
   const std::string rendered = markdown_to_html(markdown);
   const std::string tree = detail::normalized_tree(rendered);
@@ -36,8 +39,6 @@ bool reads_back_alike(std::string_view html, const std::string& markdown) {
   return again && (*again == markdown || detail::normalized_tree(markdown_to_html(*again)) == tree);
 }
 
-// The Markdown of the whole `text`; `mended` says whether a conversion of misnested
-// formatting is checked to read back alike (the check's own second reading takes it).
 Result<std::string> whole_markdown(std::string_view text, Mended mended) {
   if (auto depth = detail::check_nesting(text); !depth) {
     return fail(std::string(NOT_CONVERTED), std::move(depth.error()));
